@@ -15,9 +15,16 @@ namespace fs = std::filesystem;
 thread_local int g_nReadVersion = 0;
 
 bool OpenForRead(std::string_view storedName, cOpenedFile& file, std::string* error) {
-  file.m_strName = storedName.empty() ? std::string("err") : std::string(storedName);
+  const std::string name = storedName.empty() ? std::string("err") : std::string(storedName);
+  if (!OpenNativeForRead(text::NativePath(name), file, error)) return false;
+  file.m_strName = name;
+  return true;
+}
+
+bool OpenNativeForRead(const fs::path& path, cOpenedFile& file, std::string* error) {
+  file.m_strName = path.string();
   std::string message;
-  if (!ReadWholeFile(text::NativePath(file.m_strName), file.m_bytes, message)) {
+  if (!ReadWholeFile(path, file.m_bytes, message)) {
     if (error) *error = file.m_strName + ": cannot be opened";
     return false;
   }
@@ -32,7 +39,11 @@ bool OpenForRead(std::string_view storedName, cOpenedFile& file, std::string* er
 
 bool ReadRecordFile(cFieldRecord& rec, std::string_view storedName, std::string* error) {
   cOpenedFile file;
-  if (!OpenForRead(storedName, file, error)) return false;
+  return OpenForRead(storedName, file, error) && ReadRecordBytes(rec, file, error);
+}
+
+bool ReadRecordBytes(cFieldRecord& rec, const cOpenedFile& file, std::string* error) {
+  g_nReadVersion = file.m_nVersion;
   try {
     cByteReader in(file.m_bytes, file.m_strName, file.m_nVersion);
     std::int32_t version;

@@ -20,8 +20,12 @@ struct cOpenedFile {
   int m_nVersion = 0;
 };
 bool OpenForRead(std::string_view storedName, cOpenedFile& file, std::string* error);
+// The same for a file named by a native path (the command-line tool's arguments).
+bool OpenNativeForRead(const std::filesystem::path& path, cOpenedFile& file, std::string* error);
 
-// Reads the file into rec in place (for callers that start from a fresh object).
+// Reads the opened file's record into rec in place (for callers that start from a
+// fresh object). False with the reader's message on bytes that cannot be valid.
+bool ReadRecordBytes(cFieldRecord& rec, const cOpenedFile& file, std::string* error);
 bool ReadRecordFile(cFieldRecord& rec, std::string_view storedName, std::string* error);
 
 // Reads the record; on success it replaces live. The read starts from live's values,
@@ -79,12 +83,12 @@ void WriteList(const List& list, cByteWriter& out) {
 }
 
 template <class List>
-bool LoadTable(List& live, std::string_view storedName, std::string* error = nullptr) {
-  cOpenedFile file;
-  if (!OpenForRead(storedName, file, error)) return false;
+bool ReadTableBytes(List& live, const cOpenedFile& file, std::string* error) {
   try {
+    g_nReadVersion = file.m_nVersion;
     cByteReader in(file.m_bytes, file.m_strName, file.m_nVersion);
-    in.ReadBytes(&file.m_nVersion, 4, "the data version");
+    std::int32_t version;
+    in.ReadBytes(&version, 4, "the data version");
     List fresh;
     ReadList(fresh, in);
     live = std::move(fresh);
@@ -96,15 +100,33 @@ bool LoadTable(List& live, std::string_view storedName, std::string* error = nul
 }
 
 template <class List>
-bool SaveTable(const List& list, std::string_view storedName, std::string* error = nullptr) {
+bool LoadTable(List& live, std::string_view storedName, std::string* error = nullptr) {
+  cOpenedFile file;
+  return OpenForRead(storedName, file, error) && ReadTableBytes(live, file, error);
+}
+
+template <class List>
+bool TableFileBytes(const List& list, std::string& bytes, std::string* error) {
   cByteWriter out;
   out.Int32(g_nCurrentVersion);
   WriteList(list, out);
   if (out.Failed()) {
-    if (error) *error = std::string(storedName) + ": " + out.Error();
+    if (error) *error = out.Error();
     return false;
   }
-  return SaveFileBytes(storedName, out.Bytes(), error);
+  bytes = out.TakeBytes();
+  return true;
+}
+
+template <class List>
+bool SaveTable(const List& list, std::string_view storedName, std::string* error = nullptr) {
+  std::string bytes;
+  std::string message;
+  if (!TableFileBytes(list, bytes, &message)) {
+    if (error) *error = std::string(storedName) + ": " + message;
+    return false;
+  }
+  return SaveFileBytes(storedName, bytes, error);
 }
 
 }  // namespace mn::record

@@ -1,0 +1,14 @@
+#include "commands.h"
+
+namespace mn::cli {
+
+const std::vector<cCommand>& Commands() {
+  static const std::vector<cCommand> commands = {
+      {"dump", "dump FILE [--kind KIND] [--project DIR]   print the file's record as JSON", 1, RunDump},
+      {"convert", "convert IN OUT [--kind KIND] [--project DIR]   write IN as the editor saves it now", 2,
+       RunConvert},
+  };
+  return commands;
+}
+
+}  // namespace mn::cli

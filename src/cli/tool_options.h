@@ -1,0 +1,19 @@
+#pragma once
+// The tool's command line: a command, its positional arguments and the shared options.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mn::cli {
+
+struct cToolOptions {
+  std::string m_strCommand;
+  std::vector<std::string> m_args;
+  std::optional<std::string> m_kind;     // --kind NAME
+  std::optional<std::string> m_project;  // --project DIR
+};
+
+// False with a message on an unknown option or a missing option value.
+bool ParseToolOptions(int argc, char** argv, cToolOptions& options, std::string& error);
+
+}  // namespace mn::cli

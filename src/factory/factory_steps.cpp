@@ -1,0 +1,13 @@
+#include "factory_step.h"
+#include "steps/steps.h"
+
+namespace mn::factory {
+
+const std::vector<cFactoryStep>& FactorySteps() {
+  static const std::vector<cFactoryStep> steps = {
+      {"folders", WriteFolders},
+  };
+  return steps;
+}
+
+}  // namespace mn::factory

@@ -1,0 +1,9 @@
+#pragma once
+// One function per factory step; factory_steps.cpp lists them in order.
+#include <string>
+
+namespace mn::factory {
+
+bool WriteFolders(std::string& error);
+
+}  // namespace mn::factory
