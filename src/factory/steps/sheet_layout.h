@@ -1,0 +1,50 @@
+#pragma once
+// How the factory's sprite sheets are laid out, shared by the image step (which draws
+// them) and the database step (whose animation sets and animations point into them).
+// The editor's own drawing rules fix the sheet geometry; the cell meanings are ours.
+namespace mn::factory {
+
+// Block and mark sheets: 32 x 32 graphics, 15 per 32-pixel column; graphic n sits in
+// column n / 15, row n % 15. Graphic 0 is "empty" and stays blank.
+inline constexpr int kBlockColumns = 10;   // 150 block graphics, 480 pixels high
+inline constexpr int kMarkColumns = 2;     // 30 marks
+
+// Character sheets (Character1..8.bmp): 15 characters per sheet, one per 32-pixel row,
+// 20 cells of 32 x 32 per row, facing left (the editor mirrors them for facing right).
+// Character graphic n is on sheet n / 15, row n % 15.
+inline constexpr int kCharaSheets = 8;
+inline constexpr int kCharaCellsPerRow = 20;
+// Cells of a character row.
+inline constexpr int kCellStand = 0;
+inline constexpr int kCellWalk1 = 1;
+inline constexpr int kCellWalk2 = 2;
+inline constexpr int kCellWalk3 = 3;
+inline constexpr int kCellJump = 4;
+inline constexpr int kCellFall = 5;
+inline constexpr int kCellAttack1 = 6;
+inline constexpr int kCellAttack2 = 7;
+inline constexpr int kCellHurt = 8;
+inline constexpr int kCellDefeated = 9;
+inline constexpr int kCellFly1 = 10;   // the animation set's flying offset points here
+inline constexpr int kCellFly2 = 11;
+inline constexpr int kCellInvincible1 = 12;  // invincible offset
+inline constexpr int kCellInvincible2 = 13;
+inline constexpr int kCellAsBlock = 14;      // block offset
+inline constexpr int kCellExtra = 15;        // 15..19 free poses (crouch, climb, cheer, ...)
+
+// Item sheet: 32 x 32 items at (64 * (n / 15), 32 * (n % 15)); the second 32 pixels of
+// each 64-pixel column hold the item's second animation frame.
+inline constexpr int kItemColumns = 4;  // 60 items, 256 x 480
+// Small items: 16 x 16 at (32 * (n / 15), 16 * (n % 15)); 128 x 240.
+// Shots: 16 x 16 at (32 * (n / 30), 16 * (n % 30)), 30 per 32-pixel column; 128 x 480.
+inline constexpr int kShotColumns = 4;
+
+// Character rows of the factory sheets (graphic numbers), for the database and palettes.
+inline constexpr int kGraphicHero = 1;
+inline constexpr int kGraphicWalker = 2;    // a walking enemy
+inline constexpr int kGraphicHopper = 3;    // a jumping enemy
+inline constexpr int kGraphicFlyer = 4;     // a flying enemy
+inline constexpr int kGraphicShooter = 5;   // an enemy that throws shots
+inline constexpr int kGraphicBoss = 6;
+
+}  // namespace mn::factory
