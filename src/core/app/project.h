@@ -1,0 +1,53 @@
+#pragma once
+// The process-wide records of one editing session, owned by the application object for
+// the whole run, and the start-up and shutdown steps that fill and write them.
+#include <string>
+
+#include "app/edit_config.h"
+#include "app/startup_ui.h"
+#include "record/load_warnings.h"
+
+namespace mn::app {
+
+class cProject {
+ public:
+  cEditConfig m_editConfig;
+  std::string m_strStagePath;  // current stage file; empty when none is open
+  int m_bStageOpen = 0;
+  bool m_bStartupComplete = false;
+  // What loading repaired or replaced, for the editor and the tool to show.
+  record::cLoadWarnings m_warnings;
+};
+
+// Why start-up ended without a running editor.
+enum class eStartup {
+  Ready,
+  NoProject,        // neither data\ nor default\: end silently
+  Declined,         // the user did not want the factory data
+  CopyFailed,       // default\ could not be copied; the partial copy was removed
+  LoadFailed,       // the project did not load (the message was shown)
+};
+
+// Start-up up to the windows: data version, default data (asked through ui), project
+// folders, stray-save sweep, EditConfig (placements clamped to the screen), the project
+// files, the last stage.
+eStartup InitializeProject(cProject& project, cStartupUi& ui, int screenWidth, int screenHeight);
+
+// The project files in their order, each data\ else default\ else defaults, written
+// back when data\ could not be read. False with the message shown through ui.
+bool LoadProject(cProject& project, cStartupUi& ui);
+
+// Opens the stage file of the last session (the stage record arrives with the stage
+// model; until then an existing path is remembered and the stage counts as open).
+bool OpenLastStage(cProject& project, const std::string& path);
+
+// Writes EditConfig (when start-up had completed) and the variable names.
+void ShutdownProject(cProject& project);
+
+inline constexpr const char* kProjectLoadFailed =
+    "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！";
+inline constexpr const char* kDefaultDataQuestion =
+    "データが存在しません！デフォルトデータを作成しますか？\n";
+inline constexpr const char* kDefaultDataCaption = "デフォルトデータ作成の確認";
+
+}  // namespace mn::app

@@ -1,0 +1,25 @@
+#pragma once
+// Preparing the project folder at start: the factory data copied to data\ when the
+// project has none, the project's folders, and the leftovers of killed saves removed.
+#include <string>
+
+namespace mn::app {
+
+bool IsFolder(const char* storedPath);
+
+// Copies the whole default\ folder to a new data\ folder. On failure the partial copy is
+// deleted again and the error says why.
+bool CopyDefaultData(std::string& error);
+
+// Creates the project folders (existing ones are left alone).
+void CreateProjectFolders();
+
+// Removes temporary files of saves that were killed before they finished.
+int RemoveStraySavesInProject();
+
+// The newest default stage of data\stg4; when there is none, the newest of
+// default\stg4 is copied there under its own tag (never over an existing file).
+// Returns the stored path found or copied, empty when there is none.
+std::string EnsureDefaultStage();
+
+}  // namespace mn::app
