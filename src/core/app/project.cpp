@@ -1,11 +1,10 @@
 #include "app/project.h"
 
-#include <filesystem>
-
 #include "app/error_log.h"
 #include "app/project_layout.h"
 #include "app/project_setup.h"
 #include "record/record_file.h"
+#include "text/cp932.h"
 #include "text/stored_path.h"
 
 namespace mn::app {
@@ -44,16 +43,18 @@ bool LoadProject(cProject& project, cStartupUi&) {
   return true;
 }
 
-bool OpenLastStage(cProject& project, const std::string& path) {
-  std::error_code ec;
-  if (!path.empty() && std::filesystem::is_regular_file(text::NativePath(path), ec)) {
-    project.m_strStagePath = path;
-    project.m_bStageOpen = 1;
-    return true;
-  }
+bool OpenLastStage(cProject& project, const std::string&) {
+  // Reading the stage record comes with the stage model; until then no stage opens and
+  // the editor starts on an empty stage window.
   project.m_strStagePath.clear();
   project.m_bStageOpen = 0;
   return false;
+}
+
+std::string WindowTitle(const std::string& stagePathCp932) {
+  std::string title = "ミルネスタ";
+  if (!stagePathCp932.empty()) title += "  " + text::Cp932ToUtf8(stagePathCp932);
+  return title;
 }
 
 void ShutdownProject(cProject& project) {

@@ -37,9 +37,12 @@ eStartup InitializeProject(cProject& project, cStartupUi& ui, int screenWidth, i
 // back when data\ could not be read. False with the message shown through ui.
 bool LoadProject(cProject& project, cStartupUi& ui);
 
-// Opens the stage file of the last session (the stage record arrives with the stage
-// model; until then an existing path is remembered and the stage counts as open).
+// Opens the stage file of the last session; false (no stage open, path cleared) when
+// there is none or it cannot be read.
 bool OpenLastStage(cProject& project, const std::string& path);
+
+// "ミルネスタ", or "ミルネスタ  <stage path>" (UTF-8) while a stage file is open.
+std::string WindowTitle(const std::string& stagePathCp932);
 
 // Writes EditConfig (when start-up had completed) and the variable names.
 void ShutdownProject(cProject& project);

@@ -1,2 +1,69 @@
-// The editor's entry point.
-int main() { return 0; }
+// The editor's entry point: the project folder (the current folder, or the one folder
+// given on the command line), the error log with the machine description, the single
+// instance, start-up, the main loop and shutdown.
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/editor_app.h"
+#include "app/error_log.h"
+#include "app/qt_startup_ui.h"
+#include "app/single_instance.h"
+#include "app/system_info.h"
+#include "record/version.h"
+
+namespace {
+
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && *platform) return true;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2) {
+    std::fprintf(stderr, "usage: milnesta [PROJECT_FOLDER]\n");
+    return 2;
+  }
+  if (argc == 2) {
+    std::error_code ec;
+    std::filesystem::current_path(argv[1], ec);
+    if (ec) {
+      std::fprintf(stderr, "milnesta: cannot open the project folder %s: %s\n", argv[1], ec.message().c_str());
+      return 2;
+    }
+  }
+  if (!HasDisplay()) {
+    std::fprintf(stderr,
+                 "milnesta: no display. Run it under a virtual display, for example:\n"
+                 "  xvfb-run -a -s '-screen 0 1280x1024x24' milnesta [PROJECT_FOLDER]\n");
+    return 3;
+  }
+
+  mn::app::SetTrace(0, "EC_Editor.txt");
+  if (!mn::app::OpenErrorLog("Report_Editor.txt")) return 0;
+  mn::app::LogError(mn::app::Format("App : ver %d", mn::record::g_nCurrentVersion));
+  mn::app::WriteSystemInfo();
+
+  QApplication application(argc, argv);
+  application.setQuitOnLastWindowClosed(false);
+
+  mn::editor::cSingleInstance instance(mn::editor::cSingleInstance::NameFromEnvironment());
+  if (!instance.Acquire()) {
+    QMessageBox::information(nullptr, QStringLiteral("二重起動"), QStringLiteral("既に起動しています"));
+    return 0;
+  }
+
+  mn::editor::cEditorApp editor;
+  mn::editor::cQtStartupUi ui;
+  if (!editor.Initialize(ui)) return 0;
+  const int code = application.exec();
+  editor.Shutdown();
+  return code;
+}

@@ -1,0 +1,42 @@
+#include "app/editor_app.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "app/fatal_close.h"
+
+namespace mn::editor {
+
+cEditorApp::cEditorApp() = default;
+
+cEditorApp::~cEditorApp() {
+  app::SetFatalCloseHandler({});
+}
+
+bool cEditorApp::Initialize(app::cStartupUi& ui) {
+  QSize screen(0, 0);
+  if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->size();
+  if (app::InitializeProject(m_project, ui, screen.width(), screen.height()) != app::eStartup::Ready)
+    return false;
+
+  m_mainWindow = std::make_unique<cMainWindow>();
+  // A fault the editor cannot get over closes the main window, which ends the run.
+  app::SetFatalCloseHandler([window = m_mainWindow.get()](app::eFatalClose) { window->RequestClose(); });
+  connect(m_mainWindow.get(), &cMainWindow::Closing, qApp, &QApplication::quit, Qt::QueuedConnection);
+
+  m_stageWindow = std::make_unique<cStageWindow>(m_project);
+  connect(m_stageWindow.get(), &cStageWindow::Closed, m_mainWindow.get(), &cMainWindow::RequestClose);
+  m_stageWindow->show();
+  m_stageWindow->activateWindow();
+  m_stageWindow->setFocus();
+  m_project.m_bStartupComplete = true;
+  return true;
+}
+
+void cEditorApp::Shutdown() {
+  if (m_bShutDown) return;
+  m_bShutDown = true;
+  app::ShutdownProject(m_project);
+}
+
+}  // namespace mn::editor

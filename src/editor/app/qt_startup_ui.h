@@ -1,0 +1,13 @@
+#pragma once
+// Start-up's questions and error boxes as Qt message boxes.
+#include "app/startup_ui.h"
+
+namespace mn::editor {
+
+class cQtStartupUi : public app::cStartupUi {
+ public:
+  bool AskYesNo(const std::string& text, const std::string& caption) override;
+  void ShowError(const std::string& text) override;
+};
+
+}  // namespace mn::editor

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/edit_config.h"
+#include "app/project.h"
+#include "app/project_setup.h"
+#include "record/record_file.h"
+#include "support/byte_layout.h"
+#include "support/test_folder.h"
+
+namespace mn::app {
+namespace {
+namespace fs = std::filesystem;
+using test::cBytes;
+
+// Answers start-up's question as the test says and records what was asked and shown.
+class cScriptedUi : public cStartupUi {
+ public:
+  explicit cScriptedUi(bool answer) : m_bAnswer(answer) {}
+  bool AskYesNo(const std::string& text, const std::string& caption) override {
+    m_asked.push_back(caption + "|" + text);
+    return m_bAnswer;
+  }
+  void ShowError(const std::string& text) override { m_errors.push_back(text); }
+  bool m_bAnswer;
+  std::vector<std::string> m_asked;
+  std::vector<std::string> m_errors;
+};
+
+TEST(Startup, NoDataAndNoDefaultEndsWithoutAnyMessage) {
+  test::cTestFolder folder;
+  cProject project;
+  cScriptedUi ui(true);
+  EXPECT_EQ(InitializeProject(project, ui, 1920, 1080), eStartup::NoProject);
+  EXPECT_TRUE(ui.m_asked.empty());
+  EXPECT_TRUE(ui.m_errors.empty());
+  EXPECT_FALSE(fs::exists("data"));
+}
+
+TEST(Startup, MissingDataAsksOnceAndCopiesTheFactoryData) {
+  for (bool answer : {false, true}) {
+    test::cTestFolder folder;
+    test::WriteFile("default/System.dat", "sys");
+    test::WriteFile("default/database/Anime.dat", "anime");
+    cProject project;
+    cScriptedUi ui(answer);
+    EXPECT_EQ(InitializeProject(project, ui, 1920, 1080), answer ? eStartup::Ready : eStartup::Declined);
+    ASSERT_EQ(ui.m_asked.size(), 1u);
+    EXPECT_EQ(ui.m_asked[0], std::string(kDefaultDataCaption) + "|" + kDefaultDataQuestion);
+    EXPECT_EQ(fs::exists("data/database/Anime.dat"), answer);
+    if (answer) {
+      EXPECT_EQ(test::ReadFile("data/System.dat"), "sys");
+      for (const char* made : {"e_data", "user_data/rpl4", "data/stg4/old_ver", "data/work", "bmp/hbt", "bgm"})
+        EXPECT_TRUE(fs::is_directory(made)) << made;
+    }
+  }
+}
+
+TEST(Startup, NewestFactoryDefaultStageIsCopiedWithoutOverwriting) {
+  test::cTestFolder folder;
+  test::WriteFile("default/stg4/Default.stg4_005", "five");
+  test::WriteFile("default/stg4/Default.stg4_012", "twelve");
+  fs::create_directories("data/stg4");
+  EXPECT_EQ(EnsureDefaultStage(), "data\\stg4\\Default.stg4_012");
+  EXPECT_EQ(test::ReadFile("data/stg4/Default.stg4_012"), "twelve");
+  EXPECT_FALSE(fs::exists("data/stg4/Default.stg4_005"));
+  // Once data\ has one, the factory copy is not looked at again.
+  test::WriteFile("default/stg4/Default.stg4_100", "hundred");
+  EXPECT_EQ(EnsureDefaultStage(), "data\\stg4\\Default.stg4_012");
+}
+
+TEST(Startup, StraySavesAreRemovedAtStart) {
+  test::cTestFolder folder;
+  test::WriteFile("data/System.dat", "old");
+  test::WriteFile("data/System.dat.saving", "torn");
+  test::WriteFile("e_data/EditConfig.dat.saving", "torn");
+  cProject project;
+  cScriptedUi ui(true);
+  ASSERT_EQ(InitializeProject(project, ui, 800, 600), eStartup::Ready);
+  EXPECT_FALSE(fs::exists("data/System.dat.saving"));
+  EXPECT_FALSE(fs::exists("e_data/EditConfig.dat.saving"));
+  EXPECT_EQ(test::ReadFile("data/System.dat"), "old");
+}
+
+TEST(Startup, ShutdownWritesEditConfigOnlyAfterCompleteStartup) {
+  test::cTestFolder folder;
+  fs::create_directories("data");
+  cProject project;
+  cScriptedUi ui(true);
+  ASSERT_EQ(InitializeProject(project, ui, 800, 600), eStartup::Ready);
+  ShutdownProject(project);
+  EXPECT_FALSE(fs::exists("e_data/EditConfig.dat"));
+  project.m_bStartupComplete = true;
+  project.m_editConfig.m_nBlockTab = 2;
+  ShutdownProject(project);
+  cEditConfig back;
+  ASSERT_TRUE(record::LoadRecord(back, kEditConfigPath));
+  EXPECT_EQ(back.m_nBlockTab, 2);
+}
+
+TEST(Startup, WindowTitleCarriesTheStagePath) {
+  EXPECT_EQ(WindowTitle(""), "ミルネスタ");
+  EXPECT_EQ(WindowTitle(".\\data\\stg4\\a.stg4_513"), "ミルネスタ  .\\data\\stg4\\a.stg4_513");
+}
+
+}  // namespace
+}  // namespace mn::app
