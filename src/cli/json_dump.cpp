@@ -18,7 +18,7 @@ nlohmann::ordered_json ToJson(const record::cDumpNode& node) {
     case eKind::Object: break;
   }
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : node.m_members) object[key] = ToJson(value);
+  for (std::size_t i = 0; i < node.m_keys.size(); ++i) object[node.m_keys[i]] = ToJson(node.m_values[i]);
   return object;
 }
 

@@ -3,7 +3,6 @@
 // stay CP932 bytes; the printer decides how to show them.
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace mn::record {
@@ -14,8 +13,9 @@ struct cDumpNode {
   std::int64_t m_nInteger = 0;
   double m_dReal = 0;
   std::string m_strText;
-  std::vector<std::pair<std::string, cDumpNode>> m_members;  // Object
-  std::vector<cDumpNode> m_items;                            // Array
+  std::vector<std::string> m_keys;    // Object: member names ...
+  std::vector<cDumpNode> m_values;    // ... and their values, in order
+  std::vector<cDumpNode> m_items;     // Array
 
   static cDumpNode Integer(std::int64_t v) {
     cDumpNode n;
@@ -41,11 +41,12 @@ struct cDumpNode {
     return n;
   }
   void Set(std::string key, cDumpNode value) {
-    m_members.emplace_back(std::move(key), std::move(value));
+    m_keys.push_back(std::move(key));
+    m_values.push_back(std::move(value));
   }
   const cDumpNode* Find(const std::string& key) const {
-    for (const auto& [k, v] : m_members)
-      if (k == key) return &v;
+    for (std::size_t i = 0; i < m_keys.size(); ++i)
+      if (m_keys[i] == key) return &m_values[i];
     return nullptr;
   }
 };
