@@ -43,7 +43,7 @@ void BM_WriteTable(benchmark::State& state) {
     size = bytes.size();
     benchmark::DoNotOptimize(bytes.data());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 BENCHMARK(BM_WriteTable);
 
@@ -57,7 +57,7 @@ void BM_ReadTable(benchmark::State& state) {
     if (!ReadTableBytes(table, file, nullptr)) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(table.data());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.m_bytes.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.m_bytes.size()));
 }
 BENCHMARK(BM_ReadTable);
 
@@ -69,7 +69,7 @@ void BM_MemcpySameBytes(benchmark::State& state) {
     benchmark::DoNotOptimize(copy.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_MemcpySameBytes);
 
