@@ -10,6 +10,7 @@
 #include "app/editor_app.h"
 #include "app/error_log.h"
 #include "app/qt_startup_ui.h"
+#include "app/quit_on_signal.h"
 #include "app/single_instance.h"
 #include "app/system_info.h"
 #include "record/version.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   mn::editor::cEditorApp editor;
   mn::editor::cQtStartupUi ui;
   if (!editor.Initialize(ui)) return 0;
+  mn::editor::cQuitOnSignal quitOnSignal([&editor] { editor.MainWindow()->RequestClose(); });
   const int code = application.exec();
   editor.Shutdown();
   return code;
