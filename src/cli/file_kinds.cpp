@@ -6,6 +6,7 @@ namespace mn::cli {
 const std::vector<cFileKind>& FileKinds() {
   static const std::vector<cFileKind> kinds = {
       EditConfigKind(),
+      WorldMapKind(),
   };
   return kinds;
 }

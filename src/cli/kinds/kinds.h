@@ -7,5 +7,6 @@
 namespace mn::cli {
 
 cFileKind EditConfigKind();
+cFileKind WorldMapKind();
 
 }  // namespace mn::cli
