@@ -6,6 +6,7 @@ namespace mn::factory {
 const std::vector<cFactoryStep>& FactorySteps() {
   static const std::vector<cFactoryStep> steps = {
       {"folders", WriteFolders},
+      {"images", WriteImages},
   };
   return steps;
 }

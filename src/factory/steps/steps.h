@@ -5,5 +5,6 @@
 namespace mn::factory {
 
 bool WriteFolders(std::string& error);
+bool WriteImages(std::string& error);
 
 }  // namespace mn::factory
