@@ -7,6 +7,7 @@ const std::vector<cFactoryStep>& FactorySteps() {
   static const std::vector<cFactoryStep> steps = {
       {"folders", WriteFolders},
       {"world map", WriteWorldMap},
+      {"images", WriteImages},
   };
   return steps;
 }

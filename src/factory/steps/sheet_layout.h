@@ -7,7 +7,30 @@ namespace mn::factory {
 // Block and mark sheets: 32 x 32 graphics, 15 per 32-pixel column; graphic n sits in
 // column n / 15, row n % 15. Graphic 0 is "empty" and stays blank.
 inline constexpr int kBlockColumns = 10;   // 150 block graphics, 480 pixels high
-inline constexpr int kMarkColumns = 2;     // 30 marks
+inline constexpr int kMarkColumns = 8;     // 120 marks (mark numbers 0..119)
+
+// Block graphics of the first column; columns 1..9 hold one scenery theme each
+// (grassland, desert, snow, cave, castle, forest, volcano, sky, sea floor) with the
+// rows of kThemeRow... below: graphic = 15 * column + row.
+inline constexpr int kBlockGround = 1;     // grass on soil
+inline constexpr int kBlockDirt = 2;
+inline constexpr int kBlockBrick = 3;
+inline constexpr int kBlockStone = 4;
+inline constexpr int kBlockPlatform = 5;   // a thin board (pass-through platform)
+inline constexpr int kBlockLadder = 6;
+inline constexpr int kBlockQuestion = 7;   // an item block
+inline constexpr int kBlockUsed = 8;       // the item block once emptied
+inline constexpr int kBlockSpikes = 9;
+inline constexpr int kBlockIce = 10;
+inline constexpr int kBlockWater = 11;
+inline constexpr int kBlockLava = 12;
+inline constexpr int kBlockCloud = 13;
+inline constexpr int kBlockCrate = 14;
+inline constexpr int kThemeTopLeft = 0, kThemeTop = 1, kThemeTopRight = 2;
+inline constexpr int kThemeInnerLeft = 3, kThemeInner = 4, kThemeInnerRight = 5;
+inline constexpr int kThemeBrick = 6, kThemeBlock = 7, kThemePlatform = 8;
+inline constexpr int kThemePillarTop = 9, kThemePillar = 10, kThemeBackWall = 11;
+inline constexpr int kThemeWindow = 12, kThemeBush = 13, kThemeSpikes = 14;
 
 // Character sheets (Character1..8.bmp): 15 characters per sheet, one per 32-pixel row,
 // 20 cells of 32 x 32 per row, facing left (the editor mirrors them for facing right).
@@ -35,6 +58,21 @@ inline constexpr int kCellExtra = 15;        // 15..19 free poses (crouch, climb
 // Item sheet: 32 x 32 items at (64 * (n / 15), 32 * (n % 15)); the second 32 pixels of
 // each 64-pixel column hold the item's second animation frame.
 inline constexpr int kItemColumns = 4;  // 60 items, 256 x 480
+// Item graphics.
+inline constexpr int kItemCoin = 1;
+inline constexpr int kItemHeart = 2;
+inline constexpr int kItemKey = 3;
+inline constexpr int kItemGem = 4;
+inline constexpr int kItemStar = 5;      // invincibility
+inline constexpr int kItemPotion = 6;    // recovery
+inline constexpr int kItemLife = 7;      // one more life
+inline constexpr int kItemClock = 8;     // more time
+inline constexpr int kItemShield = 9;
+inline constexpr int kItemSword = 10;
+inline constexpr int kItemBomb = 11;
+inline constexpr int kItemApple = 12;
+inline constexpr int kItemChest = 13;
+inline constexpr int kItemRing = 14;
 // Small items: 16 x 16 at (32 * (n / 15), 16 * (n % 15)); 128 x 240.
 // Shots: 16 x 16 at (32 * (n / 30), 16 * (n % 30)), 30 per 32-pixel column; 128 x 480.
 inline constexpr int kShotColumns = 4;

@@ -6,5 +6,6 @@ namespace mn::factory {
 
 bool WriteFolders(std::string& error);
 bool WriteWorldMap(std::string& error);
+bool WriteImages(std::string& error);
 
 }  // namespace mn::factory

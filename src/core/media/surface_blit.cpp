@@ -1,0 +1,71 @@
+// Copies between surfaces. A transparent copy is two raster operations: the destination
+// is ANDed with the source's mask (white where the picture is see-through, black where
+// it is opaque) and then ORed with the picture, whose see-through pixels are black.
+#include <algorithm>
+
+#include "media/surface.h"
+
+namespace mn::media {
+namespace {
+
+// One pixel of source (image or mask bytes) in the format of destination.
+void Convert(const cSurface& dest, const cSurface& source, const std::uint8_t* src,
+             std::uint8_t out[4]) {
+  if (dest.Bits() == 8) {
+    if (source.Bits() == 8) {
+      out[0] = *src;
+    } else {
+      out[0] = static_cast<std::uint8_t>(NearestIndex(dest.Table(), Rgb(src[2], src[1], src[0])));
+    }
+    return;
+  }
+  if (source.Bits() == 8) {
+    const cPaletteEntry& e = source.Table()[*src];
+    out[0] = e.m_nBlue;
+    out[1] = e.m_nGreen;
+    out[2] = e.m_nRed;
+  } else {
+    out[0] = src[0];
+    out[1] = src[1];
+    out[2] = src[2];
+  }
+  out[3] = 0;
+}
+
+}  // namespace
+
+void cSurface::BlitTransparent(int x, int y, int w, int h, const cSurface& source, int sx,
+                               int sy, bool opaque) {
+  StretchTransparent(x, y, w, h, source, sx, sy, w, h, opaque);
+}
+
+void cSurface::StretchTransparent(int dx, int dy, int dw, int dh, const cSurface& source,
+                                  int sx, int sy, int sw, int sh, bool opaque) {
+  if (Empty() || source.Empty() || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  const bool masked = source.HasMask() && !opaque;
+  const int channels = m_nBits == 8 ? 1 : 3;
+  const int x0 = std::max(0, -dx), x1 = std::min(dw, m_nWidth - dx);
+  const int y0 = std::max(0, -dy), y1 = std::min(dh, m_nHeight - dy);
+  for (int j = y0; j < y1; ++j) {
+    // Nearest neighbour: destination row j samples source row sy + j * sh / dh.
+    const int srcY = sy + static_cast<int>(std::int64_t{j} * sh / dh);
+    if (srcY < 0 || srcY >= source.Height()) continue;
+    for (int i = x0; i < x1; ++i) {
+      const int srcX = sx + static_cast<int>(std::int64_t{i} * sw / dw);
+      if (srcX < 0 || srcX >= source.Width()) continue;
+      std::uint8_t image[4];
+      Convert(*this, source, source.Pixel(srcX, srcY), image);
+      std::uint8_t* d = Pixel(dx + i, dy + j);
+      if (masked) {
+        std::uint8_t mask[4];
+        Convert(*this, source, source.MaskPixel(srcX, srcY), mask);
+        for (int c = 0; c < channels; ++c)
+          d[c] = static_cast<std::uint8_t>((d[c] & mask[c]) | image[c]);
+      } else {
+        for (int c = 0; c < channels; ++c) d[c] = image[c];
+      }
+    }
+  }
+}
+
+}  // namespace mn::media
