@@ -3,6 +3,8 @@
 // flows and commands refer to by row. Loaded together when a project opens and saved
 // together when the database window's changes are applied.
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/database/anime.h"
@@ -41,6 +43,14 @@ class cGameDatabase {
   // "none" row and one entry), the animation-set and sword-type tables at least one.
   void GrowForEditing();
 
+  // The table of record type T.
+  template <class T>
+  cTable<T>& Table();
+  template <class T>
+  const cTable<T>& Table() const {
+    return const_cast<cGameDatabase*>(this)->Table<T>();
+  }
+
   // Calls f(table, file name, built-in entry count, entry 0 reserved) for each table in
   // load and save order.
   template <class F>
@@ -73,6 +83,20 @@ struct cExcBmpLoad {
   int m_nMirrorCellWidth;  // 32, or 32 x the giant scale
 };
 std::vector<cExcBmpLoad> ExcBmpLoadList(const cGameDatabase& db);
+
+template <class T>
+cTable<T>& cGameDatabase::Table() {
+  if constexpr (std::is_same_v<T, cAnimeSet>) return m_listAnimeSet;
+  else if constexpr (std::is_same_v<T, cAnime>) return m_listAnime;
+  else if constexpr (std::is_same_v<T, cCharaExcBmp>) return m_listCharaExcBmp;
+  else if constexpr (std::is_same_v<T, cSwordType>) return m_listSwordType;
+  else if constexpr (std::is_same_v<T, cEffect>) return m_listEffect;
+  else if constexpr (std::is_same_v<T, cCharaEffect>) return m_listCharaEffect;
+  else if constexpr (std::is_same_v<T, cScrEffect>) return m_listScrEffect;
+  else if constexpr (std::is_same_v<T, cPicture>) return m_listPicture;
+  else if constexpr (std::is_same_v<T, cSound>) return m_listSound;
+  else return m_listBgm;
+}
 
 template <class F>
 void cGameDatabase::ForEachTable(F&& f) {
