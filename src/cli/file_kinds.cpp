@@ -6,6 +6,18 @@ namespace mn::cli {
 const std::vector<cFileKind>& FileKinds() {
   static const std::vector<cFileKind> kinds = {
       EditConfigKind(),
+      AnimeSetKind(),
+      AnimeKind(),
+      CharaExcBmpKind(),
+      SwordTypeKind(),
+      EffectKind(),
+      CharaEffectKind(),
+      ScrEffectKind(),
+      PictureKind(),
+      SoundKind(),
+      BgmKind(),
+      SystemDataKind(),
+      VarNamesKind(),
   };
   return kinds;
 }

@@ -6,6 +6,8 @@ namespace mn::factory {
 const std::vector<cFactoryStep>& FactorySteps() {
   static const std::vector<cFactoryStep> steps = {
       {"folders", WriteFolders},
+      {"sounds", WriteSounds},
+      {"database", WriteDatabase},
   };
   return steps;
 }

@@ -5,5 +5,7 @@
 namespace mn::factory {
 
 bool WriteFolders(std::string& error);
+bool WriteSounds(std::string& error);
+bool WriteDatabase(std::string& error);
 
 }  // namespace mn::factory

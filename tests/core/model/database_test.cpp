@@ -212,6 +212,8 @@ TEST(Database, EveryTableRoundTripsFieldByFieldAndByteForByte) {
   record::cLoadWarnings warnings;
   ASSERT_TRUE(LoadGameDatabase(back, warnings));
   EXPECT_TRUE(warnings.Empty());
+  std::string probe;
+  ASSERT_FALSE(test::DumpEqual(db.m_listSound[2].Dump(), db.m_listSound[1].Dump(), probe));  // the comparison sees a flag
   db.ForEachTable([&](const auto& table, const char* file, int, bool) {
     SCOPED_TRACE(file);
     using Record = typename std::decay_t<decltype(table)>::value_type;

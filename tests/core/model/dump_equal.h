@@ -7,26 +7,50 @@
 
 namespace mn::test {
 
-inline bool DumpEqual(const record::cDumpNode& a, const record::cDumpNode& b, std::string& where) {
-  using K = record::cDumpNode::eKind;
-  if (a.m_eKind != b.m_eKind) return where += ": kind", false;
+// Object members by position, whichever way the node keeps its keys and values.
+template <class Node>
+std::size_t MemberCount(const Node& n) {
+  if constexpr (requires { n.m_keys; }) return n.m_keys.size();
+  else return n.m_members.size();
+}
+template <class Node>
+const std::string& MemberKey(const Node& n, std::size_t i) {
+  if constexpr (requires { n.m_keys; }) return n.m_keys[i];
+  else return n.m_members[i].first;
+}
+template <class Node>
+const Node& MemberValue(const Node& n, std::size_t i) {
+  if constexpr (requires { n.m_keys; }) return n.m_values[i];
+  else return n.m_members[i].second;
+}
+
+// True when equal; otherwise where names the first difference ("row 2.m_listFrames[1]...").
+template <class Node = record::cDumpNode>
+bool DumpEqual(const Node& a, const Node& b, std::string& where) {
+  using K = typename Node::eKind;
+  auto differ = [&where](const std::string& what) {
+    where += ": " + what;
+    return false;
+  };
+  if (a.m_eKind != b.m_eKind) return differ("kind");
   switch (a.m_eKind) {
-    case K::Integer: return a.m_nInteger == b.m_nInteger || (where += ": " + std::to_string(a.m_nInteger) + " vs " + std::to_string(b.m_nInteger), false);
-    case K::Real: return a.m_dReal == b.m_dReal || (where += ": real", false);
-    case K::Text: return a.m_strText == b.m_strText || (where += ": '" + a.m_strText + "' vs '" + b.m_strText + "'", false);
+    case K::Integer:
+      return a.m_nInteger == b.m_nInteger ||
+             differ(std::to_string(a.m_nInteger) + " vs " + std::to_string(b.m_nInteger));
+    case K::Real: return a.m_dReal == b.m_dReal || differ("real");
+    case K::Text: return a.m_strText == b.m_strText || differ("'" + a.m_strText + "' vs '" + b.m_strText + "'");
     case K::Array:
-      if (a.m_items.size() != b.m_items.size()) return where += ": size", false;
+      if (a.m_items.size() != b.m_items.size()) return differ("size");
       for (std::size_t i = 0; i < a.m_items.size(); ++i) {
         std::string at = where + "[" + std::to_string(i) + "]";
         if (!DumpEqual(a.m_items[i], b.m_items[i], at)) return where = at, false;
       }
       return true;
     case K::Object:
-      if (a.m_members.size() != b.m_members.size()) return where += ": member count", false;
-      for (std::size_t i = 0; i < a.m_members.size(); ++i) {
-        std::string at = where + "." + a.m_members[i].first;
-        if (a.m_members[i].first != b.m_members[i].first ||
-            !DumpEqual(a.m_members[i].second, b.m_members[i].second, at))
+      if (MemberCount(a) != MemberCount(b)) return differ("member count");
+      for (std::size_t i = 0; i < MemberCount(a); ++i) {
+        std::string at = where + "." + MemberKey(a, i);
+        if (MemberKey(a, i) != MemberKey(b, i) || !DumpEqual(MemberValue(a, i), MemberValue(b, i), at))
           return where = at, false;
       }
       return true;
