@@ -98,6 +98,20 @@ TEST(PathRules, ChosenFilesAreStoredRelativeToTheProject) {
   EXPECT_EQ(stored, "/elsewhere/b.wav");
 }
 
+TEST(DatabaseForms, ListTexts) {
+  cSwordPos pos;
+  pos.m_nDirection = 2;
+  pos.m_nOffsetX = -20;
+  pos.m_nOffsetY = 8;
+  pos.m_nWidth = 16;
+  pos.m_nHeight = 24;
+  pos.m_nTime = 3;
+  EXPECT_EQ(SwordPosListText(pos), "上(-20,8) 横16 縦24 時間3");
+  pos.m_nDirection = 9;  // a damaged direction shows no name rather than reading past the table
+  EXPECT_EQ(SwordPosListText(pos).substr(0, 8), "(-20,8) ");
+  EXPECT_EQ(FrameListText(12, 5), "12-5");
+}
+
 // The form builder finds each control's member by name: every descriptor must name a
 // member its record registers.
 TEST(DatabaseForms, EveryDescriptorNamesARegisteredMember) {

@@ -289,6 +289,21 @@ TEST(Database, SavingResetsTheNoneRowOfTheEffectTables) {
   EXPECT_EQ(chara[0].m_nType, 0);
 }
 
+TEST(Database, EditorsGrowShortTablesWhenTheyOpen) {
+  cGameDatabase db;
+  db.ForEachTable([](auto& table, const char*, int, bool) { table.clear(); });
+  db.m_listSound.resize(5);
+  db.GrowForEditing();
+  db.ForEachTable([](const auto& table, const char* file, int, bool reserved) {
+    if (std::string(file) != "Sound.dat") {
+      EXPECT_EQ(table.size(), reserved ? 2u : 1u) << file;
+    }
+  });
+  EXPECT_EQ(db.m_listSound.size(), 5u);
+  EXPECT_EQ(db.m_listCharaEffect[0].m_nType, 0);
+  EXPECT_EQ(db.m_listCharaEffect[1].m_nType, 1);
+}
+
 TEST(Database, ExclusiveBitmapLoadListSkipsRowZeroAndEmptyPaths) {
   cGameDatabase db;
   db.m_listCharaExcBmp.resize(4);

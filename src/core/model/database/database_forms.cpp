@@ -1,5 +1,8 @@
 #include "model/database/database_forms.h"
 
+#include <cstdio>
+#include <iterator>
+
 namespace mn::model {
 namespace {
 
@@ -112,6 +115,21 @@ bool SampleStartRange(int sampleKind, int& min, int& max) {
   else if (sampleKind == 4) max = 239;
   else return false;
   return true;
+}
+
+std::string FrameListText(int cell, int time) { return std::to_string(cell) + "-" + std::to_string(time); }
+
+const char* SwordDirectionName(int direction) {
+  return direction >= 0 && direction < static_cast<int>(std::size(kSwordDirections))
+             ? kSwordDirections[direction]
+             : "";
+}
+
+std::string SwordPosListText(const cSwordPos& pos) {
+  char text[128];
+  std::snprintf(text, sizeof text, "%s(%d,%d) 横%d 縦%d 時間%d", SwordDirectionName(pos.m_nDirection),
+                pos.m_nOffsetX, pos.m_nOffsetY, pos.m_nWidth, pos.m_nHeight, pos.m_nTime);
+  return text;
 }
 
 const cFileChooserDesc& CharaExcBmpChooser() { return kExcBmpChooser; }

@@ -2,8 +2,10 @@
 // The editing forms of the database records (labels, ranges, file choosers), read by
 // the database window's form builder.
 #include <span>
+#include <string>
 
 #include "model/database/field_desc.h"
+#include "model/database/sword_type.h"
 
 namespace mn::model {
 
@@ -30,6 +32,12 @@ std::span<const cFieldDesc> FileEntryForm();    // pictures, sounds and music
 // Range of the preview's start cell for a sample kind: 0..19 for characters, 0..239
 // for exclusive bitmaps; other kinds have no start cell (returns false).
 bool SampleStartRange(int sampleKind, int& min, int& max);
+
+// The texts the editors' lists show for one row (UTF-8): frames as "cell-time", sword
+// positions as "direction(x,y) 横w 縦h 時間t".
+std::string FrameListText(int cell, int time);
+std::string SwordPosListText(const cSwordPos& pos);
+const char* SwordDirectionName(int direction);  // "" outside 0..3
 
 const cFileChooserDesc& CharaExcBmpChooser();
 const cFileChooserDesc& SwordBmpChooser();
