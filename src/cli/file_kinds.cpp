@@ -7,6 +7,18 @@ const std::vector<cFileKind>& FileKinds() {
   static const std::vector<cFileKind> kinds = {
       EditConfigKind(),
       WorldMapKind(),
+      AnimeSetKind(),
+      AnimeKind(),
+      CharaExcBmpKind(),
+      SwordTypeKind(),
+      EffectKind(),
+      CharaEffectKind(),
+      ScrEffectKind(),
+      PictureKind(),
+      SoundKind(),
+      BgmKind(),
+      SystemDataKind(),
+      VarNamesKind(),
   };
   return kinds;
 }

@@ -8,6 +8,8 @@ const std::vector<cFactoryStep>& FactorySteps() {
       {"folders", WriteFolders},
       {"world map", WriteWorldMap},
       {"images", WriteImages},
+      {"sounds", WriteSounds},
+      {"database", WriteDatabase},
   };
   return steps;
 }

@@ -8,5 +8,17 @@ namespace mn::cli {
 
 cFileKind EditConfigKind();
 cFileKind WorldMapKind();
+cFileKind AnimeSetKind();
+cFileKind AnimeKind();
+cFileKind CharaExcBmpKind();
+cFileKind SwordTypeKind();
+cFileKind EffectKind();
+cFileKind CharaEffectKind();
+cFileKind ScrEffectKind();
+cFileKind PictureKind();
+cFileKind SoundKind();
+cFileKind BgmKind();
+cFileKind SystemDataKind();
+cFileKind VarNamesKind();
 
 }  // namespace mn::cli

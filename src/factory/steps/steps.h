@@ -7,5 +7,7 @@ namespace mn::factory {
 bool WriteFolders(std::string& error);
 bool WriteWorldMap(std::string& error);
 bool WriteImages(std::string& error);
+bool WriteSounds(std::string& error);
+bool WriteDatabase(std::string& error);
 
 }  // namespace mn::factory

@@ -1,0 +1,142 @@
+#include "model/database/database_forms.h"
+
+#include <cstdio>
+#include <iterator>
+
+namespace mn::model {
+namespace {
+
+using C = eFieldControl;
+
+const char* const kGraphicKinds[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp"};
+const char* const kSwordDirections[] = {"前", "後", "上", "下"};
+const char* const kGiantScales[] = {"×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100"};
+
+const cFieldDesc kName{"m_strName", "名前", C::Text, 0, 0, 1, kNameMaxBytes};
+const cFieldDesc kSameName{"m_bSameAsFileName", "ファイル名と同じ", C::Check, 0, 1};
+
+const cFieldDesc kAnimeFrame[] = {
+    {"m_nCell", "コマ", C::Number, 0, 299},
+    {"m_nTime", "表示時間(1/10s)", C::Number, 1, 9999},
+    {"m_bRunCommands", "コマンドを実行する", C::Check, 0, 1},
+};
+
+// The start cell's range depends on the sample kind (SampleStartRange).
+const cFieldDesc kAnime[] = {
+    kName,
+    {"m_nSampleNo", "サンプル", C::Number, 1, 119},
+    {"m_nSampleKind", "サンプルの種類", C::Choice, 0, 4, 1, 0, kGraphicKinds},
+    {"m_nSampleStart", "コマ（開始位置）", C::Number, 0, 19},
+};
+
+const cFieldDesc kAnimeSet[] = {
+    kName,
+    {"m_nInvincibleOffset", "無敵時のコマのズレ", C::Number, 0, 999},
+    {"m_nBlockOffset", "ブロック時のコマのズレ", C::Number, 0, 999},
+    {"m_nFlyOffset", "飛行時のコマのズレ", C::Number, 0, 999},
+};
+
+const cFieldDesc kCharaExcBmp[] = {
+    kSameName,
+    kName,
+    {"m_strPath", "ファイル", C::Path, 0, 0, 1, kPathMaxBytes},
+    {"m_nGiant", "巨大キャラ", C::Check, 0, 1},
+    {"m_nGiantScale", "巨大化の倍率", C::Choice, 2, 10, 1, 0, kGiantScales},
+};
+
+const cFieldDesc kSwordPos[] = {
+    {"m_nOffsetX", "位置のズレX(dot)", C::Number, -320, 320},
+    {"m_bFlipX", "右向きなら反転", C::Check, 0, 1},
+    {"m_nOffsetY", "位置のズレY(dot)", C::Number, -240, 240},
+    {"m_bFlipY", "右向きなら反転", C::Check, 0, 1},
+    {"m_nDirection", "方向", C::Choice, 0, 3, 1, 0, kSwordDirections},
+    {"m_nSrcX", "表示元座標X", C::Number, 0, 639},
+    {"m_nSrcY", "表示元座標Y", C::Number, 0, 479},
+    {"m_nWidth", "横幅", C::Number, 0, 640},
+    {"m_nHeight", "縦幅", C::Number, 0, 480},
+    {"m_nTime", "表示時間(1/10s)", C::Number, 0, 999},
+};
+
+const cFieldDesc kSwordType[] = {
+    kSameName,
+    kName,
+    {"m_strBmpLeft", "ビットマップ（左向き用）", C::Path, 0, 0, 1, kPathMaxBytes},
+    {"m_strBmpRight", "ビットマップ（右向き用）", C::Path, 0, 0, 1, kPathMaxBytes},
+};
+
+const cFieldDesc kEffect[] = {
+    kSameName,
+    kName,
+    {"m_strPath", "ファイル", C::Path, 0, 0, 1, kPathMaxBytes},
+    {"m_nWidth", "横幅", C::Number, 1, 640},
+    {"m_nHeight", "縦幅", C::Number, 1, 480},
+    {"m_bAllowGiant", "巨大化を許可", C::Check, 0, 1},
+};
+
+const cFieldDesc kEffectFrame[] = {
+    {"m_nCell", "コマ", C::Number, 0, 640},
+    {"m_nTime", "表示時間(1/10s)", C::Number, 0, 999},
+};
+
+const cFieldDesc kTypedEffect[] = {
+    kName,
+    {"m_nType", "効果", C::Choice, 1, 16},
+};
+
+const cFieldDesc kFileEntry[] = {
+    kSameName,
+    kName,
+    {"m_strPath", "ファイル", C::Path, 0, 0, 1, kPathMaxBytes},
+};
+
+const cFileChooserDesc kExcBmpChooser{"bmp\\chara_sp\\", "BitmapFile ( *.bmp )", "*.bmp", "専用bmpの選択"};
+const cFileChooserDesc kSwordChooser{"bmp\\sword\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
+const cFileChooserDesc kEffectChooser{"bmp\\effect\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
+const cFileChooserDesc kPictureChooser{"bmp\\picture\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
+const cFileChooserDesc kSoundChooser{"wave", "WaveFile ( *.wav )", "*.wav", "効果音の選択"};
+const cFileChooserDesc kBgmChooser{"bgm\\", "BgmFile ( *.mid;*.ogg )", "*.mid;*.ogg", "BGMの選択"};
+
+}  // namespace
+
+std::span<const cFieldDesc> AnimeFrameForm() { return kAnimeFrame; }
+std::span<const cFieldDesc> AnimeForm() { return kAnime; }
+std::span<const cFieldDesc> AnimeSetForm() { return kAnimeSet; }
+std::span<const cFieldDesc> CharaExcBmpForm() { return kCharaExcBmp; }
+std::span<const cFieldDesc> SwordPosForm() { return kSwordPos; }
+std::span<const cFieldDesc> SwordTypeForm() { return kSwordType; }
+std::span<const cFieldDesc> EffectForm() { return kEffect; }
+std::span<const cFieldDesc> EffectFrameForm() { return kEffectFrame; }
+std::span<const cFieldDesc> TypedEffectForm() { return kTypedEffect; }
+std::span<const cFieldDesc> FileEntryForm() { return kFileEntry; }
+
+bool SampleStartRange(int sampleKind, int& min, int& max) {
+  min = 0;
+  if (sampleKind == 1) max = 19;
+  else if (sampleKind == 4) max = 239;
+  else return false;
+  return true;
+}
+
+std::string FrameListText(int cell, int time) { return std::to_string(cell) + "-" + std::to_string(time); }
+
+const char* SwordDirectionName(int direction) {
+  return direction >= 0 && direction < static_cast<int>(std::size(kSwordDirections))
+             ? kSwordDirections[direction]
+             : "";
+}
+
+std::string SwordPosListText(const cSwordPos& pos) {
+  char text[128];
+  std::snprintf(text, sizeof text, "%s(%d,%d) 横%d 縦%d 時間%d", SwordDirectionName(pos.m_nDirection),
+                pos.m_nOffsetX, pos.m_nOffsetY, pos.m_nWidth, pos.m_nHeight, pos.m_nTime);
+  return text;
+}
+
+const cFileChooserDesc& CharaExcBmpChooser() { return kExcBmpChooser; }
+const cFileChooserDesc& SwordBmpChooser() { return kSwordChooser; }
+const cFileChooserDesc& EffectChooser() { return kEffectChooser; }
+const cFileChooserDesc& PictureChooser() { return kPictureChooser; }
+const cFileChooserDesc& SoundChooser() { return kSoundChooser; }
+const cFileChooserDesc& BgmChooser() { return kBgmChooser; }
+
+}  // namespace mn::model

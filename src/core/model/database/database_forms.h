@@ -1,0 +1,49 @@
+#pragma once
+// The editing forms of the database records (labels, ranges, file choosers), read by
+// the database window's form builder.
+#include <span>
+#include <string>
+
+#include "model/database/field_desc.h"
+#include "model/database/sword_type.h"
+
+namespace mn::model {
+
+inline constexpr int kNameMaxBytes = 12;
+inline constexpr int kPathMaxBytes = 260;
+// "データ数": rows a user may set, not counting a reserved row 0.
+inline constexpr int kMaxTableRows = 999;
+inline constexpr int kMaxSwordTypeRows = 99;
+inline constexpr int kMaxFrames = 99;       // frames of an animation or an effect
+inline constexpr int kMaxSwordPositions = 99;
+
+std::span<const cFieldDesc> AnimeFrameForm();
+std::span<const cFieldDesc> AnimeForm();      // the sample fields and the name
+std::span<const cFieldDesc> AnimeSetForm();
+std::span<const cFieldDesc> CharaExcBmpForm();
+std::span<const cFieldDesc> SwordPosForm();
+std::span<const cFieldDesc> SwordTypeForm();
+std::span<const cFieldDesc> EffectForm();
+std::span<const cFieldDesc> EffectFrameForm();
+std::span<const cFieldDesc> TypedEffectForm();  // the type and the name; parameters
+                                                // follow the type's descriptors
+std::span<const cFieldDesc> FileEntryForm();    // pictures, sounds and music
+
+// Range of the preview's start cell for a sample kind: 0..19 for characters, 0..239
+// for exclusive bitmaps; other kinds have no start cell (returns false).
+bool SampleStartRange(int sampleKind, int& min, int& max);
+
+// The texts the editors' lists show for one row (UTF-8): frames as "cell-time", sword
+// positions as "direction(x,y) 横w 縦h 時間t".
+std::string FrameListText(int cell, int time);
+std::string SwordPosListText(const cSwordPos& pos);
+const char* SwordDirectionName(int direction);  // "" outside 0..3
+
+const cFileChooserDesc& CharaExcBmpChooser();
+const cFileChooserDesc& SwordBmpChooser();
+const cFileChooserDesc& EffectChooser();
+const cFileChooserDesc& PictureChooser();
+const cFileChooserDesc& SoundChooser();
+const cFileChooserDesc& BgmChooser();
+
+}  // namespace mn::model
