@@ -9,6 +9,7 @@
 #include "app/fatal_close.h"
 #include "record/checked_container.h"
 #include "record/record_file.h"
+#include "support/factory_project.h"
 #include "support/test_folder.h"
 
 namespace mn::editor {
@@ -23,7 +24,7 @@ class cYesUi : public app::cStartupUi {
 
 TEST(StartupWindows, HiddenMainWindowAndStageWindowComeUpAndCloseInOrder) {
   test::cTestFolder folder;
-  std::filesystem::create_directories("data");
+  ASSERT_TRUE(test::MakeFactoryProject(true));
   cYesUi ui;
   {
     cEditorApp editor;
@@ -51,7 +52,7 @@ TEST(StartupWindows, HiddenMainWindowAndStageWindowComeUpAndCloseInOrder) {
 
 TEST(StartupWindows, BadIndexClosesTheMainWindow) {
   test::cTestFolder folder;
-  std::filesystem::create_directories("data");
+  ASSERT_TRUE(test::MakeFactoryProject(true));
   cYesUi ui;
   cEditorApp editor;
   ASSERT_TRUE(editor.Initialize(ui));

@@ -3,6 +3,9 @@
 #include "app/error_log.h"
 #include "app/project_layout.h"
 #include "app/project_setup.h"
+#include "media/editor_colours.h"
+#include "model/variables/var_name.h"
+#include "worldmap/world_map_file.h"
 #include "record/record_file.h"
 #include "text/cp932.h"
 #include "text/stored_path.h"
@@ -36,8 +39,40 @@ eStartup InitializeProject(cProject& project, cStartupUi& ui, int screenWidth, i
   return eStartup::Ready;
 }
 
-bool LoadProject(cProject& project, cStartupUi&) {
+bool LoadProject(cProject& project, cStartupUi& ui) {
+  record::cLoadWarnings& warnings = project.m_warnings;
+  model::LoadVarNames(model::GValInfo(), warnings);
+  model::LoadGameDatabase(project.m_database, warnings);
+  model::LoadSystemData(project.m_system, warnings);
+  worldmap::LoadWorldMap(project.m_worldMap, warnings);
   EnsureDefaultStage();
+
+  std::string message;
+  const model::cSystemData& system = project.m_system;
+  if (!media::InstallPalettes(media::EditorColours(),
+                              media::Rgb(system.m_nTransR, system.m_nTransG, system.m_nTransB), message)) {
+    ui.ShowError(message);
+    return false;
+  }
+  // The stage background comes with the stage model; until then the default picture.
+  if (!project.m_images->Load(media::kDefaultStageBack, project.m_worldMap.m_strBackImage, message)) {
+    ui.ShowError(message);
+    return false;
+  }
+  media::ComposePalettePreviews(*project.m_images, *project.m_previews);
+
+  project.m_excBitmaps.clear();
+  for (const model::cExcBmpLoad& row : model::ExcBmpLoadList(project.m_database)) {
+    cExcBitmapPair pair;
+    pair.m_nRow = row.m_nIndex;
+    if (!media::LoadCharaExcBitmap(row.m_strPath, row.m_bGiant, row.m_nGiantScale, pair.m_Plain,
+                                   pair.m_Mirrored, message)) {
+      ui.ShowError(message);
+      return false;
+    }
+    project.m_excBitmaps.push_back(std::move(pair));
+  }
+
   project.m_bStageOpen = 0;
   project.m_strStagePath.clear();
   return true;
@@ -63,6 +98,8 @@ void ShutdownProject(cProject& project) {
     std::string error;
     if (!record::SaveRecord(project.m_editConfig, kEditConfigPath, &error)) LogError(error);
   }
+  std::string error;
+  if (!model::SaveVarNames(model::GValInfo(), error)) LogError(error);
 }
 
 }  // namespace mn::app

@@ -1,17 +1,38 @@
 #pragma once
 // The process-wide records of one editing session, owned by the application object for
 // the whole run, and the start-up and shutdown steps that fill and write them.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/edit_config.h"
 #include "app/startup_ui.h"
+#include "media/editor_images.h"
+#include "model/database/game_database.h"
+#include "model/system/system_data.h"
 #include "record/load_warnings.h"
+#include "worldmap/world_map.h"
 
 namespace mn::app {
+
+// The two surfaces of one character-exclusive bitmap row: as loaded and mirrored.
+struct cExcBitmapPair {
+  int m_nRow = 0;
+  media::cSurface m_Plain;
+  media::cSurface m_Mirrored;
+};
 
 class cProject {
  public:
   cEditConfig m_editConfig;
+  model::cGameDatabase m_database;
+  model::cSystemData m_system;
+  worldmap::cWorldMap m_worldMap;
+  // The editor images and what is composed from them; large, so kept on the heap.
+  std::unique_ptr<media::cEditorImages> m_images = std::make_unique<media::cEditorImages>();
+  std::unique_ptr<media::cPalettePreviews> m_previews = std::make_unique<media::cPalettePreviews>();
+  std::vector<cExcBitmapPair> m_excBitmaps;
+
   std::string m_strStagePath;  // current stage file; empty when none is open
   int m_bStageOpen = 0;
   bool m_bStartupComplete = false;
@@ -34,7 +55,8 @@ enum class eStartup {
 eStartup InitializeProject(cProject& project, cStartupUi& ui, int screenWidth, int screenHeight);
 
 // The project files in their order, each data\ else default\ else defaults, written
-// back when data\ could not be read. False with the message shown through ui.
+// back when data\ could not be read; then the palette images, the editor images and the
+// character-exclusive bitmaps. False after showing the message through ui.
 bool LoadProject(cProject& project, cStartupUi& ui);
 
 // Opens the stage file of the last session; false (no stage open, path cleared) when

@@ -3,6 +3,7 @@
 // the current folder. data\ holds the project; default\ holds the factory copy of each
 // project file, read when the project copy cannot be.
 #include <array>
+#include <cstddef>
 
 namespace mn::app {
 
@@ -29,19 +30,5 @@ inline constexpr const char* kDefaultStageFactory = "default\\stg4\\Default.stg4
 
 inline constexpr const char* kPaletteImage = "bmp\\plt\\Palette.bmp";
 inline constexpr const char* kConversionPaletteImage = "bmp\\plt\\Palette2.bmp";
-
-// The editor image table: 32 surfaces with their source paths and load settings.
-struct cEditorImageEntry {
-  const char* m_szPath;  // "E": a blank surface, no file
-  bool m_bTransparent;
-  int m_nMirrorWidth;
-  int m_nBlankBits;
-  int m_nBlankWidth;
-  int m_nBlankHeight;
-};
-inline constexpr int kEditorImageCount = 32;
-inline constexpr int kImageBackground = 0;     // path from the stage's first background
-inline constexpr int kImageWorldBackground = 22;  // path from the world map
-const cEditorImageEntry& EditorImageEntry(int index);
 
 }  // namespace mn::app

@@ -7,6 +7,7 @@
 #include "app/project_setup.h"
 #include "record/record_file.h"
 #include "support/byte_layout.h"
+#include "support/factory_project.h"
 #include "support/test_folder.h"
 
 namespace mn::app {
@@ -41,8 +42,8 @@ TEST(Startup, NoDataAndNoDefaultEndsWithoutAnyMessage) {
 TEST(Startup, MissingDataAsksOnceAndCopiesTheFactoryData) {
   for (bool answer : {false, true}) {
     test::cTestFolder folder;
-    test::WriteFile("default/System.dat", "sys");
-    test::WriteFile("default/database/Anime.dat", "anime");
+    ASSERT_TRUE(test::MakeFactoryProject(false));
+    const std::string factorySystem = test::ReadFile("default/System.dat");
     cProject project;
     cScriptedUi ui(answer);
     EXPECT_EQ(InitializeProject(project, ui, 1920, 1080), answer ? eStartup::Ready : eStartup::Declined);
@@ -50,7 +51,8 @@ TEST(Startup, MissingDataAsksOnceAndCopiesTheFactoryData) {
     EXPECT_EQ(ui.m_asked[0], std::string(kDefaultDataCaption) + "|" + kDefaultDataQuestion);
     EXPECT_EQ(fs::exists("data/database/Anime.dat"), answer);
     if (answer) {
-      EXPECT_EQ(test::ReadFile("data/System.dat"), "sys");
+      EXPECT_EQ(test::ReadFile("data/System.dat"), factorySystem);
+      EXPECT_TRUE(project.m_warnings.Empty()) << project.m_warnings.List().front();
       for (const char* made : {"e_data", "user_data/rpl4", "data/stg4/old_ver", "data/work", "bmp/hbt", "bgm"})
         EXPECT_TRUE(fs::is_directory(made)) << made;
     }
@@ -72,7 +74,8 @@ TEST(Startup, NewestFactoryDefaultStageIsCopiedWithoutOverwriting) {
 
 TEST(Startup, StraySavesAreRemovedAtStart) {
   test::cTestFolder folder;
-  test::WriteFile("data/System.dat", "old");
+  ASSERT_TRUE(test::MakeFactoryProject(true));
+  const std::string system = test::ReadFile("data/System.dat");
   test::WriteFile("data/System.dat.saving", "torn");
   test::WriteFile("e_data/EditConfig.dat.saving", "torn");
   cProject project;
@@ -80,12 +83,12 @@ TEST(Startup, StraySavesAreRemovedAtStart) {
   ASSERT_EQ(InitializeProject(project, ui, 800, 600), eStartup::Ready);
   EXPECT_FALSE(fs::exists("data/System.dat.saving"));
   EXPECT_FALSE(fs::exists("e_data/EditConfig.dat.saving"));
-  EXPECT_EQ(test::ReadFile("data/System.dat"), "old");
+  EXPECT_EQ(test::ReadFile("data/System.dat"), system);
 }
 
 TEST(Startup, ShutdownWritesEditConfigOnlyAfterCompleteStartup) {
   test::cTestFolder folder;
-  fs::create_directories("data");
+  ASSERT_TRUE(test::MakeFactoryProject(true));
   cProject project;
   cScriptedUi ui(true);
   ASSERT_EQ(InitializeProject(project, ui, 800, 600), eStartup::Ready);
@@ -97,6 +100,53 @@ TEST(Startup, ShutdownWritesEditConfigOnlyAfterCompleteStartup) {
   cEditConfig back;
   ASSERT_TRUE(record::LoadRecord(back, kEditConfigPath));
   EXPECT_EQ(back.m_nBlockTab, 2);
+}
+
+TEST(Startup, MissingProjectFilesComeFromTheFactoryCopyAndAreWrittenBack) {
+  test::cTestFolder folder;
+  ASSERT_TRUE(test::MakeFactoryProject(true));
+  fs::remove("data/System.dat");
+  fs::remove("data/WorldMap.dat");
+  test::WriteFile("data/GValInfo.dat", "\x01\x02");  // corrupt: the factory copy replaces it
+  cProject project;
+  cScriptedUi ui(true);
+  ASSERT_EQ(InitializeProject(project, ui, 800, 600), eStartup::Ready);
+  EXPECT_EQ(test::ReadFile("data/System.dat"), test::ReadFile("default/System.dat"));
+  EXPECT_EQ(test::ReadFile("data/WorldMap.dat"), test::ReadFile("default/WorldMap.dat"));
+  EXPECT_EQ(test::ReadFile("data/GValInfo.dat"), test::ReadFile("default/GValInfo.dat"));
+  EXPECT_FALSE(project.m_warnings.Empty());
+  EXPECT_TRUE(ui.m_errors.empty());
+}
+
+TEST(Startup, MissingPicturesStopTheLoadWithTheirMessage) {
+  struct cCase {
+    const char* m_szRemove;
+    const char* m_szMessage;
+  };
+  const cCase cases[] = {
+      {"bmp/plt/Palette.bmp", "パレットの生成に失敗！\nbmp\\plt\\Palette.bmp が見つかりません！"},
+      {"bmp/plt/Palette2.bmp", "パレットの生成に失敗！\nbmp\\plt\\Palette2.bmp が見つかりません！"},
+      {"bmp/Character3.bmp", "bmp\\Character3.bmp が読み込めません！"},
+      {"bmp/Mark.bmp", "bmp\\Mark.bmp が読み込めません！"},
+  };
+  for (const cCase& c : cases) {
+    test::cTestFolder folder;
+    ASSERT_TRUE(test::MakeFactoryProject(true));
+    fs::remove(c.m_szRemove);
+    cProject project;
+    cScriptedUi ui(true);
+    EXPECT_EQ(InitializeProject(project, ui, 800, 600), eStartup::LoadFailed) << c.m_szRemove;
+    ASSERT_EQ(ui.m_errors.size(), 2u) << c.m_szRemove;
+    EXPECT_EQ(ui.m_errors[0], c.m_szMessage);
+    EXPECT_EQ(ui.m_errors[1], kProjectLoadFailed);
+  }
+  // A missing background is no reason to stop.
+  test::cTestFolder folder;
+  ASSERT_TRUE(test::MakeFactoryProject(true));
+  fs::remove("bmp/Back.bmp");
+  cProject project;
+  cScriptedUi ui(true);
+  EXPECT_EQ(InitializeProject(project, ui, 800, 600), eStartup::Ready);
 }
 
 TEST(Startup, WindowTitleCarriesTheStagePath) {
