@@ -187,6 +187,19 @@ int ParamCount(int set, int type) { return CommandDesc(set, type).m_nParams; }
 
 const char* CommandName(int set, int type) { return CommandDesc(set, type).m_szName; }
 
+bool ChecksRatio(int set, int type) {
+  switch (FlowTypeOf(set, type)) {
+    case kCmdLine:
+    case kCmdGroundTurn:
+    case kCmdCharge:
+    case kCmdHoming:
+    case kCmdAvoidOffscreen:
+      return true;
+    default:
+      return false;
+  }
+}
+
 cFlowCommand NewCommand(int set, int type) {
   const cCommandDesc& desc = CommandDesc(set, type);
   cFlowCommand c;
@@ -215,8 +228,6 @@ bool EnabledBySpecial(eSpecialRule rule, const cFlowCommand& c) {
     }
     case eSpecialRule::StatusPercentMode:
       return hpOrSp;
-    case eSpecialRule::StatusLeftStatus:
-      return true;  // the variable selector is always shown; its list follows P0 / P4
     case eSpecialRule::StatusInvincible:
       return leftStatus && charaSubject;
     case eSpecialRule::FormationAim: {

@@ -28,6 +28,10 @@ int CommandCount(int set);
 int ParamCount(int set, int type);
 const char* CommandName(int set, int type);
 
+// Whether the command's editor refuses OK on a distance / speed ratio below 0.1 in
+// size (the movement commands with a time / speed / distance group).
+bool ChecksRatio(int set, int type);
+
 // A command as the chooser creates it: set and type, sized parameters, its own
 // sub-records and the type's new-command values.
 cFlowCommand NewCommand(int set, int type);

@@ -1,67 +1,13 @@
 #include "flow/command_fields.h"
 
+#include "flow/field_builders.h"
+
 #include "flow/command_tables.h"
 #include "flow/condition_tables.h"
 #include "flow/flow_tables.h"
 
 namespace mn::flow::fields {
 namespace {
-
-using S = eFieldSource;
-using K = eFieldKind;
-using T = eDatabaseTable;
-
-const char* const kParamKeys[] = {"P0", "P1", "P2",  "P3",  "P4",  "P5",  "P6",  "P7",  "P8",
-                                  "P9", "P10", "P11", "P12", "P13", "P14", "P15", "P16", "P17"};
-
-cFieldDesc Make(S source, const char* key, int param, const char* label, K kind, int min, int max) {
-  cFieldDesc d{source, key, param, label, kind};
-  d.m_nMin = min;
-  d.m_nMax = max;
-  return d;
-}
-cFieldDesc Cmd(const char* key, const char* label, K kind, int min = 0, int max = 1) {
-  return Make(S::Command, key, 0, label, kind, min, max);
-}
-cFieldDesc Mv(const char* key, const char* label, K kind, int min = 0, int max = 1) {
-  return Make(S::Move, key, 0, label, kind, min, max);
-}
-cFieldDesc Sh(const char* key, const char* label, K kind, int min = 0, int max = 1) {
-  return Make(S::Shot, key, 0, label, kind, min, max);
-}
-cFieldDesc Pm(int n, const char* label, K kind, int min = 0, int max = 1) {
-  return Make(S::Param, kParamKeys[n], n, label, kind, min, max);
-}
-cFieldDesc Opt(cFieldDesc d, cOptionTable options) {
-  d.m_eKind = K::Options;
-  d.m_options = options;
-  d.m_nMin = 0;
-  d.m_nMax = static_cast<std::int32_t>(options.size()) - 1;
-  return d;
-}
-cFieldDesc When(cFieldDesc d, const char* controller, std::uint32_t mask) {
-  (d.m_enable.m_szController ? d.m_enable2 : d.m_enable) = {controller, mask};
-  return d;
-}
-cFieldDesc Row(cFieldDesc d, T table, const char* zeroLabel) {
-  d.m_eKind = K::DatabaseRow;
-  d.m_eTable = table;
-  d.m_szZeroLabel = zeroLabel;
-  return d;
-}
-cFieldDesc Scoped(cFieldDesc d, const char* scopeKey, int index = 0) {
-  d.m_szScopeKey = scopeKey;
-  d.m_nIndex = index;
-  return d;
-}
-cFieldDesc ShowOnly(cFieldDesc d) {
-  d.m_bShowOnly = true;
-  return d;
-}
-cFieldDesc Special(cFieldDesc d, eSpecialRule rule) {
-  d.m_eSpecial = rule;
-  return d;
-}
 
 // "巨大化" of shots and swords: the giant options of the character settings, stored
 // as position + 1.
@@ -457,7 +403,7 @@ cFields StatusOp() {
       When(Opt(Pm(3, "", K::Options), kSubjectsChara), "P0", Bit(0)),
       When(Scoped(Pm(4, "", K::StatusRow), "P3"), "P0", Bit(0)),
       When(Opt(Pm(1, "", K::Options), kVarScopes), "P0", Bit(1)),
-      Special(Scoped(Pm(2, "", K::Variable), "P1"), eSpecialRule::StatusLeftStatus),
+      CharaVarsWhen(Scoped(Pm(2, "", K::Variable), "P1"), "P0", 0, "P4"),
       Opt(Pm(5, "", K::Options), kStatusOperations),
       Opt(Pm(6, "", K::Options), kRightKinds),
       When(Pm(7, "定数", K::Number, -999999, 999999), "P6", Bit(0)),
@@ -466,7 +412,7 @@ cFields StatusOp() {
       When(Opt(Pm(12, "", K::Options), kSubjectsChara), "P6", Bit(2)),
       When(Scoped(Pm(13, "", K::StatusRow), "P12"), "P6", Bit(2)),
       When(Opt(Pm(10, "", K::Options), kVarScopes), "P6", Bit(3)),
-      When(Scoped(Pm(11, "", K::Variable), "P10"), "P6", Bit(2) | Bit(3)),
+      When(CharaVarsWhen(Scoped(Pm(11, "", K::Variable), "P10"), "P6", 2, "P13"), "P6", Bit(2) | Bit(3)),
       Special(Pm(14, "％で指定", K::Check), eSpecialRule::StatusPercent),
       Special(Opt(Pm(15, "", K::Options), kPercentModes), eSpecialRule::StatusPercentMode),
       Special(Pm(16, "キャラの頭上にバーを表示", K::Check), eSpecialRule::StatusPercentMode),

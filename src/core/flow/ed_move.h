@@ -47,13 +47,11 @@ class cEdMove : public record::cFieldRecord {
   // Distance in dots (distance x 16 when the unit is hbl) over speed: what the editors
   // show as the ratio line and check on OK when speed and distance are given.
   double DistanceSpeedRatio() const;
-  // The editor's refusal: with set type 2 ("速度と距離を指定") the ratio must be at most
-  // -0.1 or at least 0.1.
+  // The editor's refusal (kRatioRefused): with set type 2 ("速度と距離を指定") the
+  // ratio must be at most -0.1 or at least 0.1.
   bool RatioAccepted() const;
 
   bool operator==(const cEdMove& other) const { return EqualFields(other); }
 };
-
-inline constexpr const char* kRatioRefused = "「距離÷速度」を0.10以上、または-0.10以下にして下さい！";
 
 }  // namespace mn::flow

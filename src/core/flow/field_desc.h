@@ -10,7 +10,9 @@
 
 namespace mn::flow {
 
-enum class eFieldSource : std::int8_t { Command, Move, Shot, Param };
+// Command: the command's base part; Move / Shot: its sub-records; Param: m_anParams;
+// Record: the edited record itself (a condition or key condition).
+enum class eFieldSource : std::int8_t { Command, Move, Shot, Param, Record };
 
 enum class eFieldKind : std::int8_t {
   Number,         // integer spin box, m_nMin..m_nMax
@@ -22,7 +24,9 @@ enum class eFieldKind : std::int8_t {
   Slider,         // slider with a numeric box
   DatabaseRow,    // selector over the rows of m_eTable (row 0 labelled m_szZeroLabel)
   PaletteEntry,   // selector over the entries of the palette chosen by m_szPaletteKey
-  Variable,       // variable selector (scope by m_szScopeKey / status row), with "_"
+  Variable,       // variable selector: scope by m_szScopeKey (0 common, 1 stage), or the
+                  // fixed scope m_nIndex (0 common, 1 stage, 2 character) without one;
+                  // common and stage selectors carry the "_" rename button
   FormationParam, // label, range and default from the formation table (m_nIndex)
   MoveTypeParam,  // label, range and default from the shot move-type table (m_nIndex)
   StatusRow,      // status row of the subject given by m_szScopeKey
@@ -48,11 +52,12 @@ enum class eSpecialRule : std::int8_t {
   None,
   StatusPercent,      // "％で指定": off for HP/SP of a character, else the row's flag
   StatusPercentMode,  // P15/P16: on only for HP/SP of a character
-  StatusLeftStatus,   // left status controls (kind 0)
   StatusInvincible,   // P17: left side is a character status
   FormationAim,       // "ターゲットを狙って角度を設定": locked by some formations
 };
 
+// Option tables of subjects (kSubjectsChara) stand for the subject table whose row 0
+// reads "主人公" while a block or item entry's own lists are edited.
 struct cFieldDesc {
   eFieldSource m_eSource;
   const char* m_szKey;
@@ -71,6 +76,12 @@ struct cFieldDesc {
   cEnableRule m_enable2 = {};            // both rules must hold
   eSpecialRule m_eSpecial = eSpecialRule::None;
   bool m_bShowOnly = false;              // shown but never editable
+  // A variable selector lists the eight character variables instead while the control
+  // m_szCharaVarKindKey holds m_nCharaVarKindValue (a status side) and the control
+  // m_szCharaVarRowKey holds 0 (the status row "キャラ変数").
+  const char* m_szCharaVarKindKey = nullptr;
+  int m_nCharaVarKindValue = 0;
+  const char* m_szCharaVarRowKey = nullptr;
 };
 
 // When the controller takes a value in m_nMask, the target is set to m_nValue and, if
