@@ -7,7 +7,14 @@
 
 #include "flow/command_catalogue.h"
 #include "flow/command_types.h"
+#include "flow/command_tables.h"
+#include "flow/condition_fields.h"
+#include "flow/condition_tables.h"
+#include "flow/editor_texts.h"
 #include "flow/flow.h"
+#include "flow/flow_editing.h"
+#include "flow/flow_tables.h"
+#include "text/cp932.h"
 
 namespace mn::flow {
 namespace {
@@ -172,6 +179,60 @@ TEST(CommandCatalogue, SpecialEnableRules) {
   EXPECT_TRUE(EnabledBySpecial(eSpecialRule::FormationAim, shot));
   shot.m_pShot->m_nFormation = 3;
   EXPECT_FALSE(EnabledBySpecial(eSpecialRule::FormationAim, shot));
+}
+
+}  // namespace
+}  // namespace mn::flow
+
+namespace mn::flow {
+namespace {
+
+// Every text the editor may store or show as CP932 has a CP932 form (a literal without
+// one would end the conversion with an error at run time).
+TEST(CommandCatalogue, EveryTextHasACp932Form) {
+  std::vector<const char*> texts;
+  auto addTable = [&](cOptionTable table) { texts.insert(texts.end(), table.begin(), table.end()); };
+  auto addFields = [&](std::span<const cFieldDesc> fields) {
+    for (const cFieldDesc& f : fields) {
+      texts.push_back(f.m_szLabel);
+      if (f.m_szZeroLabel) texts.push_back(f.m_szZeroLabel);
+      addTable(f.m_options);
+    }
+  };
+  for (int set : {kFlowSet, kItemSet})
+    for (int type = 1; type <= CommandCount(set); ++type) {
+      const cCommandDesc& desc = CommandDesc(set, type);
+      texts.push_back(desc.m_szName);
+      if (desc.m_szNote) texts.push_back(desc.m_szNote);
+      addFields(desc.m_fields);
+    }
+  for (int kind = 1; kind <= 7; ++kind) addFields(ConditionFields(kind));
+  addFields(KeyConditionFields());
+  for (cOptionTable table : {kFlowTriggers, kFlowJudgeTypes, kKeyJudgeMarks, kKeyStates, kKeyShortNames,
+                             kKeyLabels, kConditionKinds, kSubjectsHero, kRotations, kTargetTypes, kFormationNames,
+                             kMoveTypeNames})
+    addTable(table);
+  for (const auto* status : {&kCharaStatus, &kSystemStatus})
+    for (const cStatusDesc& row : *status) texts.push_back(row.m_szText);
+  for (const auto* settings : {&kCharaSettings, &kSystemSettings})
+    for (const cSettingDesc& row : *settings) {
+      texts.push_back(row.m_szName);
+      addTable(row.m_options);
+    }
+  for (const cFormationDesc& row : kFormations)
+    for (const cParamDesc& p : row.m_aParams) texts.push_back(p.m_szLabel);
+  for (const cFormationDesc& row : kMoveTypes)
+    for (const cParamDesc& p : row.m_aParams) texts.push_back(p.m_szLabel);
+  for (int trigger : {3, 18}) texts.push_back(TriggerNote(trigger));
+  for (const char* t : {kReleaseKeyNote, kRatioLineFormat, kRatioNote, kRatioRefused, kGetItemFlowNote,
+                        kDistancePasteRefused})
+    texts.push_back(t);
+
+  EXPECT_GT(texts.size(), 500u);
+  for (const char* t : texts) {
+    std::string cp932;
+    EXPECT_TRUE(text::Utf8ToCp932(t, cp932)) << t;
+  }
 }
 
 }  // namespace

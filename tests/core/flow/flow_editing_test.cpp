@@ -8,6 +8,7 @@
 #include <string>
 
 #include "flow/command_catalogue.h"
+#include "flow/command_editing.h"
 #include "flow/command_types.h"
 #include "flow/condition_fields.h"
 #include "flow/editor_texts.h"
@@ -115,6 +116,46 @@ TEST(FlowEditing, CodeHelpExamplesPass) {
     cExprEvaluator checker;
     EXPECT_TRUE(checker.CheckCode(text::Cp932(code))) << code;
   }
+}
+
+}  // namespace
+}  // namespace mn::flow
+
+namespace mn::flow {
+namespace {
+
+TEST(CommandEditing, FormationsMoveTypesAndRanges) {
+  cEdShot shot;
+  ChangeFormation(shot, 2);  // "拡散"
+  EXPECT_EQ(shot.m_anFormParam[0], 30);
+  ChangeFormation(shot, 3);  // "落雷"
+  EXPECT_EQ(shot.m_anFormParam[0], 0);
+  EXPECT_EQ(shot.m_anFormParam[1], 1);
+  EXPECT_EQ(shot.m_anFormParam[2], 0);
+  EXPECT_EQ(shot.m_bAimTarget, 1);
+  ChangeFormation(shot, 4);  // "爆発"
+  EXPECT_EQ(shot.m_bAimTarget, 0);
+  EXPECT_FALSE(FormationParamRange(4, 0).m_bEnabled);
+  EXPECT_EQ(FormationParamRange(3, 1).m_nMax, 50);
+  EXPECT_FALSE(FormationParamRange(9, 0).m_bEnabled);
+
+  ChangeMoveType(shot, 8);  // "ウェーブ"
+  EXPECT_EQ(shot.m_anMoveParam[0], 4);
+  EXPECT_EQ(shot.m_anMoveParam[1], 4);
+  EXPECT_EQ(MoveTypeParamRange(8, 2).m_nMax, 359);
+  ChangeMoveType(shot, 4);
+  EXPECT_EQ(shot.m_anMoveParam[1], 999);
+
+  const cValueRange exclusive = GraphicNumberRange(4, 5);
+  EXPECT_EQ(exclusive.m_nMin, 1);
+  EXPECT_EQ(exclusive.m_nMax, 4);
+  EXPECT_EQ(GraphicNumberRange(1, 5).m_nMax, 119);
+  EXPECT_FALSE(GraphicOffsetRange(0).m_bEnabled);
+  EXPECT_EQ(GraphicOffsetRange(4).m_nMax, 239);
+
+  EXPECT_EQ(StatusOperandRange(0, 7).m_nMin, -121);  // "マーク番号"
+  EXPECT_EQ(StatusOperandRange(1, 5).m_nMax, 99);    // "キャラID"
+  EXPECT_EQ(StatusOperandRange(2, 1).m_nMin, -480);  // "横スクロール速度"
 }
 
 }  // namespace
