@@ -69,4 +69,12 @@ inline cFieldDesc Special(cFieldDesc d, eSpecialRule rule) {
   return d;
 }
 
+// The controls most commands share.
+inline cFieldDesc Time() { return Cmd("m_nTime", "実行時間(1/10s)", K::Number, 1, 9999); }
+inline cFieldDesc TimeClone() { return Cmd("m_nTimeClone", "＋分身値×", K::Number, -500, 500); }
+inline cFieldDesc Parallel() { return Cmd("m_bParallel", "並列実行", K::Check); }
+inline cFieldDesc AnimeRow() { return Row(Cmd("m_nAnime", "アニメ", K::Number), T::Anime, "なし"); }
+inline cFieldDesc SoundRow() { return Row(Cmd("m_nSound", "効果音", K::Number), T::Sound, "なし"); }
+inline cFieldDesc Mute() { return Cmd("m_bMuteOffscreen", "使用者が画面外なら再生しない", K::Check); }
+
 }  // namespace mn::flow::fields
