@@ -1,0 +1,305 @@
+#include "flow/expr_evaluator.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "flow/condition_tables.h"
+#include "text/cp932.h"
+
+namespace mn::flow {
+namespace {
+
+const char* const kObjects[] = {"my", "tg", "pl", "sys"};
+
+struct cOperatorDesc {
+  const char* m_szText;
+  int m_nLevel;
+};
+const cOperatorDesc kOperators[] = {{"=", 2}, {"+", 1}, {"-", 1}, {"*", 0}, {"/", 0}, {"%", 0}};
+constexpr int kAssign = 0;
+
+// Deeper nesting than a 100-byte text can hold (50 levels) is refused, so hostile
+// input never exhausts the stack.
+constexpr int kMaxDepth = 64;
+
+// Character member index: "v1".."v8" are 0..7, the character status rows 1.. follow.
+int CharaMember(const std::string& name) {
+  if (name.size() == 2 && name[0] == 'v' && name[1] >= '1' && name[1] <= '8') return name[1] - '1';
+  for (std::size_t row = 1; row < kCharaStatus.size(); ++row)
+    if (name == kCharaStatus[row].m_szCodeName) return static_cast<int>(row) + 7;
+  return -1;
+}
+
+int SystemMember(const std::string& name) {
+  for (std::size_t row = 0; row < kSystemStatus.size(); ++row)
+    if (name == kSystemStatus[row].m_szCodeName) return static_cast<int>(row);
+  return -1;
+}
+
+int OperatorIndex(const std::string& text) {
+  for (int i = 0; i < static_cast<int>(std::size(kOperators)); ++i)
+    if (text == kOperators[i].m_szText) return i;
+  return -1;
+}
+
+// Decimal digits with one optional sign; false when it is no constant or does not fit
+// in 32 bits.
+bool ParseConstant(const std::string& text, std::int32_t& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    i = 1;
+  }
+  if (i >= text.size()) return false;
+  std::int64_t v = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    v = v * 10 + (text[i] - '0');
+    if (v > std::int64_t{1} << 31) return false;
+  }
+  if (negative) v = -v;
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return false;
+  value = static_cast<std::int32_t>(v);
+  return true;
+}
+
+// Two's complement results, as the game program computes them.
+std::int32_t Wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+
+std::string Show(std::string_view cp932) { return text::Cp932ToUtf8(cp932); }
+
+std::string UnknownConstant(std::string_view token) { return "定数 \"" + Show(token) + "\" が認識できません！"; }
+
+}  // namespace
+
+void cExprEvaluator::Error(std::string message) {
+  m_bError = true;
+  m_messages.push_back(std::move(message));
+}
+
+bool cExprEvaluator::CheckCode(std::string_view code) {
+  m_bError = false;
+  m_messages.clear();
+  m_scratch.clear();
+  m_nDepth = 0;
+  ReduceGroups(std::string(code));
+  return !m_bError;
+}
+
+std::int32_t cExprEvaluator::ReduceGroups(std::string text) {
+  if (m_nDepth >= kMaxDepth) {
+    Error(UnknownConstant(text));
+    return 0;
+  }
+  ++m_nDepth;
+  struct cLeave {
+    int& depth;
+    ~cLeave() { --depth; }
+  } leave{m_nDepth};
+
+  std::size_t i = 0;
+  std::size_t tokenStart = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == ' ') {
+      tokenStart = i + 1;
+      ++i;
+      continue;
+    }
+    if (c != '(') {
+      ++i;
+      continue;
+    }
+    std::size_t close = std::string::npos;
+    int depth = 0;
+    for (std::size_t j = i + 1; j < text.size(); ++j) {
+      if (text[j] == '(') {
+        ++depth;
+      } else if (text[j] == ')') {
+        if (depth == 0) {
+          close = j;
+          break;
+        }
+        --depth;
+      }
+    }
+    if (close == std::string::npos) {
+      Error("\")\"が見つかりません！");
+      return 0;
+    }
+    const std::string inner = text.substr(i + 1, close - i - 1);
+    std::int32_t value = 0;
+    if (i == tokenStart) {
+      // An empty group has no value to give: it is refused like an unreadable constant.
+      if (inner.find_first_not_of(' ') == std::string::npos) {
+        Error(UnknownConstant(text.substr(i, close - i + 1)));
+        value = 0;
+      } else {
+        value = ReduceGroups(inner);
+      }
+    } else if (text.compare(tokenStart, i - tokenStart, "rand") == 0) {
+      if (!ReduceCall(inner, value)) return 0;
+    } else {
+      // Not a function: the name stays and is refused later as a constant.
+      ++i;
+      continue;
+    }
+    text = text.substr(0, tokenStart) + std::to_string(value) + text.substr(close + 1);
+    i = tokenStart;
+  }
+  return EvaluateFlat(text);
+}
+
+bool cExprEvaluator::ReduceCall(const std::string& inner, std::int32_t& value) {
+  std::vector<std::int32_t> values;
+  std::size_t start = 0;
+  int depth = 0;
+  for (std::size_t j = 0; j <= inner.size(); ++j) {
+    const bool end = j == inner.size();
+    if (!end && inner[j] == '(') ++depth;
+    if (!end && inner[j] == ')') --depth;
+    if (end || (inner[j] == ',' && depth == 0)) {
+      if (j > start) values.push_back(ReduceGroups(inner.substr(start, j - start)));
+      start = j + 1;
+    }
+  }
+  if (values.size() != 2) {
+    Error("関数 rand の引数が不正です！");
+    return false;
+  }
+  const std::int64_t lo = std::min(values[0], values[1]);
+  const std::int64_t hi = std::max(values[0], values[1]);
+  // The count of values may exceed 32 bits; it is computed in 64.
+  value = static_cast<std::int32_t>(lo + static_cast<std::int64_t>(std::rand()) % (hi - lo + 1));
+  return true;
+}
+
+bool cExprEvaluator::Classify(const std::string& text, cExprToken& token) {
+  token.m_strText = text;
+  if (const int op = OperatorIndex(text); op >= 0) {
+    token.m_nKind = cExprToken::kOperator;
+    token.m_nOperator = op;
+    return true;
+  }
+  auto bind = [&](const std::string& key, std::int32_t min, std::int32_t max) {
+    auto [it, fresh] = m_scratch.try_emplace(key, 1);
+    token.m_pTarget = &it->second;
+    token.m_nValue = it->second;
+    token.m_nMin = min;
+    token.m_nMax = max;
+  };
+  if (text[0] == 'C' || text[0] == 'S') {
+    token.m_nKind = cExprToken::kVariable;
+    bind(text, -999999, 999999);
+    return true;
+  }
+  if (const int member = CharaMember(text); member >= 0) {
+    token.m_nKind = cExprToken::kCharaMember;
+    token.m_nMember = member;
+    bind("." + text, 0, std::numeric_limits<std::int32_t>::max());
+    return true;
+  }
+  if (const int member = SystemMember(text); member >= 0) {
+    token.m_nKind = cExprToken::kSystemMember;
+    token.m_nMember = member;
+    bind("." + text, 0, std::numeric_limits<std::int32_t>::max());
+    return true;
+  }
+  if (ParseConstant(text, token.m_nValue)) {
+    token.m_nKind = cExprToken::kConstant;
+    return true;
+  }
+  Error(UnknownConstant(text));
+  return false;
+}
+
+std::int32_t cExprEvaluator::EvaluateFlat(std::string_view text) {
+  // Pass 1: tokens.
+  std::vector<cExprToken> tokens;
+  std::string pending;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const bool end = i == text.size();
+    const char c = end ? ' ' : text[i];
+    if (c == ' ') {
+      if (pending.empty()) continue;
+      cExprToken token;
+      if (!Classify(pending, token)) return 0;
+      tokens.push_back(std::move(token));
+      pending.clear();
+    } else if (c == '.') {
+      if (std::find(std::begin(kObjects), std::end(kObjects), pending) == std::end(kObjects)) {
+        Error("オブジェクト \"" + Show(pending) + ".\" が認識できません！");
+        return 0;
+      }
+      pending.clear();
+    } else {
+      pending += c;
+    }
+  }
+
+  // Pass 2: operators, tightest level first, leftmost first within a level.
+  std::int32_t result = tokens.empty() ? 0 : tokens.back().m_nValue;
+  for (int level = 0; level <= 2; ++level) {
+    for (;;) {
+      std::size_t at = 0;
+      while (at < tokens.size() &&
+             !(tokens[at].m_nKind == cExprToken::kOperator && kOperators[tokens[at].m_nOperator].m_nLevel == level))
+        ++at;
+      if (at == tokens.size()) break;
+      // An operator needs an operand on each side.
+      if (at == 0 || at + 1 == tokens.size() || tokens[at - 1].m_nKind == cExprToken::kOperator ||
+          tokens[at + 1].m_nKind == cExprToken::kOperator) {
+        Error(UnknownConstant(tokens[at].m_strText));
+        return 0;
+      }
+      const cExprToken& left = tokens[at - 1];
+      const std::int64_t a = left.m_nValue;
+      const std::int64_t b = tokens[at + 1].m_nValue;
+      std::int32_t value = 0;
+      switch (tokens[at].m_nOperator) {
+        case kAssign:
+          // Only a variable or a member can take a value.
+          if (!left.m_pTarget) {
+            Error(UnknownConstant(left.m_strText));
+            return 0;
+          }
+          value = static_cast<std::int32_t>(std::clamp<std::int64_t>(b, left.m_nMin, left.m_nMax));
+          *left.m_pTarget = value;
+          break;
+        case 1: value = Wrap(a + b); break;
+        case 2: value = Wrap(a - b); break;
+        case 3: value = Wrap(a * b); break;
+        case 4:
+        case 5:
+          if (b == 0) {
+            Error("0除算が行われました！(" + Show(text) + ")");
+            return 0;
+          }
+          // In 64 bits the quotient of -2147483648 by -1 exists; it wraps like the
+          // other results that leave the 32-bit range.
+          value = Wrap(tokens[at].m_nOperator == 4 ? a / b : a % b);
+          break;
+        default: break;
+      }
+      cExprToken folded;
+      folded.m_nValue = value;
+      folded.m_strText = std::to_string(value);
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(at) - 1,
+                   tokens.begin() + static_cast<std::ptrdiff_t>(at) + 2);
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(at) - 1, std::move(folded));
+      result = value;
+    }
+  }
+  return result;
+}
+
+bool CheckCodeBytes(const std::uint8_t* data, std::size_t size, std::vector<std::string>* messages) {
+  cExprEvaluator checker;
+  const bool ok = checker.CheckCode(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (messages) *messages = checker.Messages();
+  return ok;
+}
+
+}  // namespace mn::flow

@@ -1,0 +1,47 @@
+// milnesta-tool check-code: messages one per line, exit status by the result.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct cRun {
+  int m_nStatus;
+  std::string m_strOut;
+};
+
+cRun RunTool(const std::string& code) {
+  std::string quoted = "'";
+  for (char c : code) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  FILE* pipe = popen((std::string(MILNESTA_TOOL) + " check-code " + quoted + " 2>&1").c_str(), "r");
+  cRun run{-1, {}};
+  if (!pipe) return run;
+  char buffer[256];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.m_strOut.append(buffer, n);
+  const int status = pclose(pipe);
+  run.m_nStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(CheckCodeCommand, PrintsMessagesAndFailsWithThem) {
+  const cRun ok = RunTool("C5 = rand(0,5)");
+  EXPECT_EQ(ok.m_nStatus, 0);
+  EXPECT_EQ(ok.m_strOut, "");
+
+  const cRun twice = RunTool("hp = (1 / 0) / 0");
+  EXPECT_EQ(twice.m_nStatus, 1);
+  EXPECT_EQ(twice.m_strOut, "0除算が行われました！(1 / 0)\n0除算が行われました！(hp = 0 / 0)\n");
+
+  // Full-width text is converted to CP932 for the check and back for the message.
+  const cRun wide = RunTool("ＨＰ = 1");
+  EXPECT_EQ(wide.m_nStatus, 1);
+  EXPECT_EQ(wide.m_strOut, "定数 \"ＨＰ\" が認識できません！\n");
+
+  // 101 bytes do not fit the code field.
+  EXPECT_EQ(RunTool("C1 = " + std::string(96, '1')).m_nStatus, 1);
+}
+
+}  // namespace
