@@ -86,6 +86,11 @@ void cListLogic::DetailFromCaret() {
 
 std::vector<int> cListLogic::SelectedRecordRows() const {
   std::vector<int> rows;
+  if (!m_options.m_bMultiSelect) {
+    const int row = CurrentSelection();
+    if (row >= 0 && row < ShownRecords()) rows.push_back(row);
+    return rows;
+  }
   for (int row = 0; row < ShownRecords(); ++row)
     if (IsSelected(row)) rows.push_back(row);
   return rows;
@@ -174,13 +179,7 @@ int cListLogic::HitRow(int row) {
 
 int cListLogic::Copy() {
   if (!m_pAccess || !m_pAccess->CanEdit()) return Refuse();
-  std::vector<int> rows;
-  if (m_options.m_bMultiSelect) {
-    rows = SelectedRecordRows();
-  } else {
-    const int row = CurrentSelection();
-    if (row >= 0 && !IsEndLine(row)) rows.push_back(row);
-  }
+  std::vector<int> rows = SelectedRecordRows();
   if (rows.empty()) return Refuse();
   for (int& row : rows) row += m_options.m_nOffset;
   m_pAccess->CopyToClipboard(rows);
@@ -234,13 +233,7 @@ int cListLogic::Insert() {
 
 int cListLogic::Clear() {
   if (!m_pAccess || !m_pAccess->CanEdit()) return Refuse();
-  std::vector<int> rows;
-  if (m_options.m_bMultiSelect) {
-    rows = SelectedRecordRows();
-  } else {
-    const int row = CurrentSelection();
-    if (row >= 0 && !IsEndLine(row)) rows.push_back(row);
-  }
+  std::vector<int> rows = SelectedRecordRows();
   if (rows.empty()) return Refuse();
   for (int row : rows) m_pAccess->Reset(m_options.m_nOffset + row);
   DetailFromCaret();
