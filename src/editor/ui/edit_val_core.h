@@ -132,13 +132,12 @@ class cEditValCore {
     ClearPending();
     return value;
   }
-  // Focus left the field: an empty field gets its empty value.
+  // Focus left the field: an empty field gets its empty value, and a text kept while
+  // typing ("-", "-0") gives way to the value it stands for.
   Wide Left(const std::string& windowText) {
     Wide value = ParseText(windowText);
-    if (m_bEmpty) {
-      ClearPending();
-      value = EmptyValue();
-    }
+    if (m_bEmpty) value = EmptyValue();
+    ClearPending();
     return value;
   }
   void ClearPending() {

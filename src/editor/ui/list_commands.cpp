@@ -41,10 +41,10 @@ eListKey SlotKey(int slot) {
   }
 }
 
-std::uint16_t ListKeyCommand(const cListSlots& slots, eListKey key, bool ctrlHeld) {
+std::uint16_t ListKeyCommand(const cListSlots& table, eListKey key, bool ctrlHeld) {
   if (key == eListKey::Other) return 0;
   for (int slot = 0; slot < kListSlotCount; ++slot) {
-    const std::uint16_t id = slots[static_cast<std::size_t>(slot)];
+    const std::uint16_t id = table[static_cast<std::size_t>(slot)];
     if (id == 0 || SlotKey(slot) != key) continue;
     if (key == eListKey::Delete || ctrlHeld) return id;
   }

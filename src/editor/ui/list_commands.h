@@ -1,5 +1,5 @@
 #pragma once
-// The command IDs a record list answers to. Each list has two sets of seven slots (its
+// The command IDs a record list answers to. Each list has two sets of seven table (its
 // keyboard commands and its popup menu commands), filled from fixed tables by a set
 // number 1-4 (so up to four lists in one dialog have distinct IDs) and a mode: fixed-
 // length lists append and clear, variable-length lists insert and delete.
@@ -19,18 +19,18 @@ using cListSlots = std::array<std::uint16_t, kListSlotCount>;
 std::optional<cListSlots> ListAcceleratorSlots(int mode, int set);
 std::optional<cListSlots> ListPopupSlots(int mode, int set);
 
-// Keys the list slots answer: Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+I (append and insert) and
+// Keys the list table answer: Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+I (append and insert) and
 // Delete (clear and delete, no Ctrl needed).
 enum class eListKey { X, C, V, I, Delete, Other };
 eListKey SlotKey(int slot);
 // The command a key press sends: the first slot with an ID whose key matches, with
 // Ctrl held unless the key is Delete. 0 when none.
-std::uint16_t ListKeyCommand(const cListSlots& slots, eListKey key, bool ctrlHeld);
-// The slot of a command ID, looked up in the key slots and then in the popup slots;
+std::uint16_t ListKeyCommand(const cListSlots& table, eListKey key, bool ctrlHeld);
+// The slot of a command ID, looked up in the key table and then in the popup table;
 // -1 for ID 0 or an unknown ID.
 int ListCommandSlot(const cListSlots& keys, const cListSlots& popup, std::uint16_t command);
 
-// Popup menu item texts of the slots (empty for slots without an item).
+// Popup menu item texts of the table (empty for table without an item).
 const char* ListPopupText(int slot);
 
 }  // namespace mn::editor
