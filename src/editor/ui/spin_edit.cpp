@@ -46,13 +46,15 @@ bool cSpinEdit::eventFilter(QObject* watched, QEvent* event) {
     for (QChar c : key->text())
       if (!IsNumberKey(c.unicode())) return true;
   }
-  if (watched == lineEdit() && event->type() == QEvent::InputMethod) {
+  if (watched == lineEdit() && event->type() == QEvent::InputMethod && !m_bForwarding) {
     auto* im = static_cast<QInputMethodEvent*>(event);
     if (im->commitString().isEmpty()) return false;
     const QString digits = NumberFromInputMethod(im->commitString());
     QInputMethodEvent replaced(im->preeditString(), im->attributes());
     replaced.setCommitString(digits, im->replacementStart(), im->replacementLength());
+    m_bForwarding = true;
     QCoreApplication::sendEvent(lineEdit(), &replaced);
+    m_bForwarding = false;
     return true;
   }
   return QAbstractSpinBox::eventFilter(watched, event);

@@ -28,6 +28,9 @@ class cSpinEdit : public QAbstractSpinBox {
   StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
   void focusOutEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool m_bForwarding = false;  // the filtered input-method event on its way to the edit
 };
 
 }  // namespace mn::editor
