@@ -115,6 +115,21 @@ QScrollBar* cDialog::ViewScrollBar(Qt::Orientation orientation) const {
   return orientation == Qt::Horizontal ? m_pHScroll : m_pVScroll;
 }
 
+bool cDialog::AutoScrollView() {
+  SampleMouse(true);
+  if (!Mouse().m_bLeftDown && !Mouse().m_bRightDown) {
+    m_autoScroll.Reset();
+    return false;
+  }
+  const cScrollPos pos{m_pHScroll ? m_pHScroll->value() : 0, m_pVScroll ? m_pVScroll->value() : 0};
+  const cScrollPos max{m_pHScroll ? m_pHScroll->maximum() : 0, m_pVScroll ? m_pVScroll->maximum() : 0};
+  const cScrollPos next =
+      m_autoScroll.Sample(Mouse().m_nX, Mouse().m_nY, ViewRect().width(), ViewRect().height(), pos, max);
+  if (m_pHScroll) m_pHScroll->setValue(next.m_nX);
+  if (m_pVScroll) m_pVScroll->setValue(next.m_nY);
+  return next.m_nX != pos.m_nX || next.m_nY != pos.m_nY;
+}
+
 void cDialog::OnCommand(int command) {
   for (cControl* c : std::vector<cControl*>(m_apControls)) {
     if (c->Kind() != kKindList) continue;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/auto_scroll.h"
 #include "ui/window.h"
 
 class QScrollBar;
@@ -59,6 +60,9 @@ class cDialog : public cWindow {
 
   QScrollBar* ViewScrollBar(Qt::Orientation orientation) const;
   void SetFocusTarget(QWidget* target) { m_pFocusTarget = target; }
+  // While a button is held: samples the mouse (forced, so positions outside the view
+  // count) and scrolls the view bars when it is beyond an edge. True when they moved.
+  bool AutoScrollView();
   // Scrolling the view: the base redraws.
   virtual void OnViewScroll(Qt::Orientation /*orientation*/) { update(); }
 
@@ -87,6 +91,7 @@ class cDialog : public cWindow {
   QScrollBar* m_pHScroll = nullptr;
   QScrollBar* m_pVScroll = nullptr;
   QWidget* m_pFocusTarget = nullptr;
+  cAutoScroll m_autoScroll;
 };
 
 }  // namespace mn::editor

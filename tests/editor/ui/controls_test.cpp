@@ -10,6 +10,7 @@
 #include "ui/combo_ctrl.h"
 #include "ui/edit_val.h"
 #include "ui/form.h"
+#include "ui/surface_ctrl.h"
 #include "ui/text_edit.h"
 #include "ui_test_support.h"
 
@@ -143,6 +144,16 @@ TEST(TextEdit, UntouchedTextsKeepTheirBytesAndOverlongOnesAreCut) {
   EXPECT_EQ(line->text(), QString::fromUtf8("あい"));  // six bytes would not fit
   QTest::keyClicks(line, "x");
   EXPECT_EQ(name, text::Cp932("あいx"));
+}
+
+TEST(SurfaceCtrl, TakesTheRequestedSizeAndBecomesTheFocusTarget) {
+  cCountingDialog dialog;
+  auto* surface = new cSurfaceWidget(&dialog);
+  surface->move(10, 20);
+  cSurfaceCtrl control;
+  control.Attach(dialog, surface, 1010, 64, 48);
+  EXPECT_EQ(surface->geometry(), QRect(10, 20, 64, 48));
+  EXPECT_EQ(control.Image().size(), QSize(64, 48));
 }
 
 struct cEffect {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "app/error_log.h"
@@ -114,6 +115,33 @@ TEST(Dialog, PlacementCentresOverTheParentInsideTheWorkArea) {
   remembered.Place();
   const QRect work = remembered.screen()->availableGeometry();
   EXPECT_EQ(remembered.frameGeometry().topLeft(), work.topLeft());
+}
+
+TEST(Dialog, ViewAreaLeavesRoomForBarsAndScrollKeysMoveTheViewBars) {
+  SetBarHeights(28, 20);
+  cCountingDialog dialog;
+  cLayoutInput in;
+  in.m_nClientWidth = 300;
+  in.m_nClientHeight = 200;
+  in.m_nToolBarRows = 1;
+  in.m_nStatusMode = 1;
+  in.m_nViewScroll = kViewScrollH | kViewScrollV;
+  dialog.SetLayout(in);
+  dialog.Create(0, true);
+  EXPECT_EQ(dialog.ViewRect(), QRect(0, 28, 300, 200));
+  QScrollBar* h = dialog.ViewScrollBar(Qt::Horizontal);
+  QScrollBar* v = dialog.ViewScrollBar(Qt::Vertical);
+  ASSERT_TRUE(h && v);
+  EXPECT_EQ(h->geometry(), QRect(0, 228, 300, h->height()));
+  EXPECT_EQ(v->geometry(), QRect(300, 28, v->width(), 200));
+  h->setRange(0, 50);
+  h->setPageStep(10);
+  v->setRange(0, 50);
+  dialog.OnKeyDown(Qt::Key_Down, false);
+  dialog.OnKeyDown(Qt::Key_End, false);
+  EXPECT_EQ(v->value(), 1);
+  EXPECT_EQ(h->value(), 10);
+  dialog.End(0);
 }
 
 TEST(ErrorBoxes, CaptionsFrameworkSwitchAndCloseRequests) {
