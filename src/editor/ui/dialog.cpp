@@ -14,7 +14,9 @@
 namespace mn::editor {
 
 cDialog::~cDialog() {
-  if (m_bOpen && m_bModeless) cWindowManager::Instance().Unregister(this);
+  if (!m_bOpen) return;
+  if (m_bModeless) cWindowManager::Instance().Unregister(this);
+  ApplyCreateFlags(false);
 }
 
 void cDialog::ApplyCreateFlags(bool running) {

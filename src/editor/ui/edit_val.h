@@ -20,6 +20,15 @@ class cEditVal : public cControl {
  public:
   using Wide = typename cEditValCore<T>::Wide;
 
+  cEditVal() = default;
+  // The widget may outlive the control: it must not call back into it.
+  ~cEditVal() override {
+    if (Widget()) {
+      m_pEdit->m_fnStep = nullptr;
+      m_pEdit->m_fnFocusLost = nullptr;
+    }
+  }
+
   // spin: show the spin arrows (the spin ID of the dialog template).
   void Attach(cDialog& owner, cSpinEdit* widget, int id, T* variable, T min, T max,
               bool spin = false, T step = 1) {

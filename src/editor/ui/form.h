@@ -3,6 +3,17 @@
 // each bound to its member of one record. Build once; Bind at every opening of the
 // dialog (in OnInitDialog) to the record the dialog edits (its working copy or a
 // list's detail record). Enable rules are checked after every change.
+//
+//   class cEffectDialog : public cDialog {
+//     cEffect m_work;
+//     cForm<cEffect> m_form{{
+//         ComboField(&cEffect::m_nKind, "種類", {"なし", "あり"}),
+//         NumberField<cEffect, double>(&cEffect::m_dSpeed, "速度", 0, 10, 0.25)
+//             .EnableIf([](const cEffect& e) { return e.m_nKind != 0; }),
+//     }};
+//     cEffectDialog() : cDialog(nullptr, false) { m_form.Build(this); }
+//     void OnInitDialog() override { cDialog::OnInitDialog(); m_form.Bind(*this, m_work); }
+//   };
 #include <QGridLayout>
 #include <QWidget>
 #include <memory>

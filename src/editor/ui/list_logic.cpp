@@ -27,6 +27,7 @@ void cListLogic::Attach(cRecordListAccess* access, const cListOptions& options) 
   m_anFlags.assign(static_cast<std::size_t>(RowCount()), 0);
   m_anPrevFlags.clear();
   if (ShownRecords() > 0) Select(0, true);
+  else if (m_pAccess) m_pAccess->DetailDefault();
   RestoreSelection();
 }
 

@@ -20,10 +20,13 @@ class cTextEdit::cKeyWatch : public QObject {
   cTextEdit* m_pControl;
 };
 
+cTextEdit::~cTextEdit() { delete m_pKeyWatch; }
+
 void cTextEdit::Start(cDialog& owner, QWidget* widget, int id, std::string* variable) {
   AttachBase(owner, widget, id, kKindText);
   m_pVariable = variable;
   if (!m_pKeyWatch || m_pKeyWatch->parent() != widget) {
+    delete m_pKeyWatch;
     m_pKeyWatch = new cKeyWatch(this, widget);
     widget->installEventFilter(m_pKeyWatch);
   }

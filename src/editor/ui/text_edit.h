@@ -5,6 +5,7 @@
 // when the user changed it, so an untouched text keeps its exact bytes.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <string>
 
 #include "ui/control.h"
@@ -20,6 +21,9 @@ class cTextEdit : public cControl {
               bool charCount = false);
   // One line of at most maxBytes CP932 bytes.
   void Attach(cDialog& owner, QLineEdit* edit, int id, std::string* variable, int maxBytes);
+
+  cTextEdit() = default;
+  ~cTextEdit() override;
 
   void Load() override;
   void Store() override;
@@ -43,7 +47,7 @@ class cTextEdit : public cControl {
   bool m_bEdited = false;
   bool m_bBackspace = false;
   class cKeyWatch;
-  cKeyWatch* m_pKeyWatch = nullptr;
+  QPointer<cKeyWatch> m_pKeyWatch;
 };
 
 }  // namespace mn::editor
