@@ -142,9 +142,11 @@ int cListEditor::SetDataCount(int count) {
 
 int cListEditor::CommitDetail() {
   const int result = m_logic.CommitDetail();
-  if (result) {
-    Rebuild();
-    ShowSelection();
+  // Only the caret row changed: every keystroke in a detail field lands here.
+  const int caret = m_logic.Caret();
+  if (result && caret >= 0 && caret < m_pList->count()) {
+    const QSignalBlocker block(m_pList);
+    m_pList->item(caret)->setText(QString::fromStdString(text::Cp932ToUtf8(m_logic.RowText(caret))));
   }
   return result;
 }
