@@ -86,6 +86,8 @@ class cListLogic {
   void SizeFlags();
   void SelectOnly(int row);
   void DetailFromCaret();
+  // Rows of selected records in row order (single select: the current selection); the
+  // end line is never among them.
   std::vector<int> SelectedRecordRows() const;
 
   cRecordListAccess* m_pAccess = nullptr;

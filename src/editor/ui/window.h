@@ -60,6 +60,7 @@ class cWindow : public QDialog {
   void SetLayout(const cLayoutInput& input);
   const cViewLayout& Layout() const { return m_layout; }
   QRect ViewRect() const { return m_viewRect; }
+  void Show(bool show) { setVisible(show); }
   void EnableWindow(bool enable) { setEnabled(enable); }
   void MoveTo(int x, int y) { move(x, y); }
   void ResizeClient(int width, int height) { resize(width, height); }

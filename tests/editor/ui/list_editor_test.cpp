@@ -118,6 +118,33 @@ TEST(ListEditor, ClipboardSurvivesReopening) {
   dialog.End(0);
 }
 
+TEST(ListEditor, MultiSelectionIsReadFromAndShownInTheWidget) {
+  test::cCountingDialog dialog;
+  auto* widget = new QListWidget(&dialog);
+  record::cCheckedVector<cSound> sounds = {{"a", 0}, {"b", 1}, {"c", 2}, {"d", 3}, {"e", 4}};
+  cSound detail;
+  cListOptions options;
+  options.m_bMultiSelect = true;
+  options.m_nMinCount = 1;
+  cListEditor list;
+  dialog.Create(0, true);
+  list.Attach<cSound>(dialog, widget, 1002, nullptr, &sounds, &detail,
+                      [](int, const cSound& s) { return s.m_strName; }, options);
+  widget->clearSelection();
+  widget->item(1)->setSelected(true);
+  widget->item(3)->setSelected(true);
+  widget->setCurrentRow(3, QItemSelectionModel::NoUpdate);
+  EXPECT_EQ(detail.m_strName, "d");
+  ASSERT_EQ(list.Delete(-1, false), 1);
+  ASSERT_EQ(widget->count(), 3);
+  EXPECT_EQ(widget->item(2)->text(), "e");
+  EXPECT_EQ(widget->currentRow(), 2);
+  EXPECT_EQ(widget->selectedItems().size(), 1);
+  EXPECT_TRUE(widget->item(2)->isSelected());
+  EXPECT_EQ(detail.m_strName, "e");
+  dialog.End(0);
+}
+
 TEST(ListEditor, ModalDialogsTakeListKeysThroughTheirKeyDown) {
   cSoundDialog dialog;
   dialog.m_source = {{"a", 1}, {"b", 2}};
