@@ -82,7 +82,7 @@ void cDialog::OnInitDialog() {
   if (m_bModeless) cWindowManager::Instance().Register(this);
   UpdateLayout();
   CreateViewScrollBars();
-  Place();
+  if (isWindow()) Place();  // a property-sheet page sits in its tab
   SampleMouse(false);
 }
 

@@ -44,7 +44,7 @@ bool cKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   m_nLastTimestamp = key->timestamp();
   cDialog* dialog = ActiveDialog();
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (!dialog || !dialog->IsOpen() || !widget) return false;
+  if (!dialog || !widget || (!dialog->IsOpen() && !dialog->m_pSheet)) return false;
   if (widget != dialog && !dialog->isAncestorOf(widget)) return false;
   const eHookAction action =
       m_router.Route(HookKeyOf(key->key()), type == QEvent::KeyPress, false, dialog->m_bModeless);
@@ -54,7 +54,7 @@ bool cKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     const bool ctrl = m_router.CtrlHeld() || (key->modifiers() & Qt::ControlModifier);
     QPointer<cDialog> target(dialog);
     QTimer::singleShot(0, dialog, [target, qtKey, ctrl] {
-      if (target && target->IsOpen()) target->OnKeyDown(qtKey, ctrl);
+      if (target && (target->IsOpen() || target->m_pSheet)) target->OnKeyDown(qtKey, ctrl);
     });
   }
   return false;
