@@ -1,0 +1,44 @@
+#pragma once
+// A tabbed window of page dialogs with OK, Cancel and Apply. Each page is a cDialog
+// that edits its own working copy; OK and Apply call OnApply of every page, Apply is
+// enabled once a page reports a change. Modeless sheets are kept by the window manager.
+#include <QDialog>
+#include <vector>
+
+class QDialogButtonBox;
+class QTabWidget;
+
+namespace mn::editor {
+
+class cDialog;
+
+class cPropertySheet : public QDialog {
+ public:
+  cPropertySheet(QWidget* owner, bool modeless, const QString& caption);
+  ~cPropertySheet() override;
+
+  void AddPage(cDialog* page, const QString& title);
+  // Opens the sheet with all pages. Modal: the result (1 OK, 0 Cancel), handed to every
+  // page when non-zero. Modeless: 0 at once; the sheet stays open.
+  int Run();
+  cDialog* CurrentPage() const;
+  void SetCurSel(int index);
+  void RedrawCurrentPage();
+  // A page changed its data: Apply becomes available.
+  void PageChanged(cDialog* page);
+  bool ApplyEnabled() const;
+  // OK / Apply / Cancel as the buttons do.
+  void Apply();
+  void accept() override;
+  void reject() override;
+
+ private:
+  void Close(int result);
+  bool m_bModeless;
+  bool m_bRunning = false;
+  std::vector<cDialog*> m_apPages;
+  QTabWidget* m_pTabs;
+  QDialogButtonBox* m_pButtons;
+};
+
+}  // namespace mn::editor

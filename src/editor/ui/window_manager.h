@@ -1,0 +1,42 @@
+#pragma once
+// The open modeless windows and property sheets of the editor. The main loop's idle
+// step calls RunFrame, which runs OnFrame of every registered window in registration
+// order; a modal dialog with creation flags hides or disables them all while it runs.
+#include <vector>
+
+class QApplication;
+
+namespace mn::editor {
+
+class cDialog;
+class cKeyFilter;
+class cPropertySheet;
+
+class cWindowManager {
+ public:
+  static cWindowManager& Instance();
+
+  void Register(cDialog* dialog);
+  bool Unregister(cDialog* dialog);
+  void RegisterSheet(cPropertySheet* sheet);
+  bool UnregisterSheet(cPropertySheet* sheet);
+  const std::vector<cDialog*>& Windows() const { return m_apWindows; }
+  const std::vector<cPropertySheet*>& Sheets() const { return m_apSheets; }
+
+  void ShowAll(bool show);
+  void EnableAll(bool enable);
+  // One idle step: OnFrame of every registered window. A window that closes during
+  // the step is skipped from then on.
+  void RunFrame();
+
+  // Installs the application key filter that hands keys to the active dialog.
+  void InstallKeyFilter(QApplication& app);
+  void RemoveKeyFilter(QApplication& app);
+
+ private:
+  std::vector<cDialog*> m_apWindows;
+  std::vector<cPropertySheet*> m_apSheets;
+  cKeyFilter* m_pKeyFilter = nullptr;
+};
+
+}  // namespace mn::editor

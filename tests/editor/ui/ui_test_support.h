@@ -1,0 +1,50 @@
+#pragma once
+// Helpers of the editor framework tests: message boxes that are recorded instead of
+// shown, and a dialog that counts what the framework calls on it.
+#include <QString>
+#include <vector>
+
+#include "ui/dialog.h"
+#include "ui/message_box.h"
+
+namespace mn::editor::test {
+
+class cRecordedBoxes : public iMessageBoxes {
+ public:
+  cRecordedBoxes() { SetMessageBoxes(this); }
+  ~cRecordedBoxes() override { SetMessageBoxes(nullptr); }
+  void Show(QWidget*, const QString& text, const QString& caption) override {
+    m_astrTexts.push_back(text);
+    m_astrCaptions.push_back(caption);
+  }
+  bool AskYesNo(QWidget*, const QString& text, const QString& caption) override {
+    m_astrTexts.push_back(text);
+    m_astrCaptions.push_back(caption);
+    return m_bAnswer;
+  }
+  std::vector<QString> m_astrTexts;
+  std::vector<QString> m_astrCaptions;
+  bool m_bAnswer = true;
+};
+
+class cCountingDialog : public cDialog {
+ public:
+  explicit cCountingDialog(cWindow* parent = nullptr) : cDialog(parent, false) {}
+  void OnFrame() override { m_aOrder->push_back(this); }
+  void OnCommand(int command) override {
+    cDialog::OnCommand(command);
+    m_anCommands.push_back(command);
+    if (m_fnOnCommand) m_fnOnCommand(command);
+  }
+  void OnKeyDown(int key, bool ctrl) override {
+    m_anKeys.push_back(key);
+    cDialog::OnKeyDown(key, ctrl);
+  }
+  std::vector<cDialog*>* m_aOrder = &m_aOwnOrder;
+  std::vector<cDialog*> m_aOwnOrder;
+  std::vector<int> m_anCommands;
+  std::vector<int> m_anKeys;
+  std::function<void(int)> m_fnOnCommand;
+};
+
+}  // namespace mn::editor::test
