@@ -99,18 +99,19 @@ inline constexpr int kMarkExclamation = 100, kMarkQuestion = 101, kMarkStart = 1
 inline constexpr int kMarkGoal = 103, kMarkBoss = 104;
 inline constexpr int kMarkArrowUp = 108, kMarkArrowRight = 109, kMarkArrowDown = 110;
 inline constexpr int kMarkArrowLeft = 111;
-// World map chip pictures (WorldMapChip.bmp, five per row): rows of ten in five themes
-// (meadow, snow, desert, autumn, night); picture 10 * theme + kind.
-inline constexpr int kChipSea = 0, kChipMountain = 1, kChipForest = 2, kChipRocks = 3;
-inline constexpr int kChipWall = 4;   // 0..4 are meant to be impassable
-inline constexpr int kChipGrass = 5, kChipRoad = 6, kChipSand = 7, kChipBridge = 8;
-inline constexpr int kChipFlowers = 9;
-inline constexpr int kChipThemes = 5;
+// World map chip pictures (WorldMapChip.bmp, five per row). 0..14 the meadow set and
+// its special places; 15..46 eight kinds (water, mountain, forest, rocks, grass, road,
+// bridge, flowers) in each of the snow, desert, autumn and night themes; 47 a wall,
+// 48 ice, 49 a swamp.
+inline constexpr int kChipWater = 0, kChipDeepSea = 1, kChipMountain = 2, kChipForest = 3;
+inline constexpr int kChipRockyMountain = 4, kChipGrass = 5, kChipRoad = 6, kChipSand = 7;
+inline constexpr int kChipBridge = 8, kChipFlowers = 9, kChipSnow = 10, kChipPaving = 11;
+inline constexpr int kChipFence = 12, kChipHouse = 13, kChipLava = 14;
 // World event pictures (WorldEvent.bmp): numbered worlds in the left column, the same
 // place without a number (with a check) on the right.
-inline constexpr int kEventSpot = 0, kEventCastle = 1, kEventTower = 2, kEventHouse = 3;
-inline constexpr int kEventCave = 4, kEventFlag = 5, kEventStarGate = 6, kEventShip = 7;
-inline constexpr int kEventGate = 8, kEventPyramid = 9;
+inline constexpr int kEventSpot = 0, kEventCastle = 1, kEventVillage = 2, kEventCave = 3;
+inline constexpr int kEventTower = 4, kEventRoad = 5, kEventGate = 6, kEventShip = 7;
+inline constexpr int kEventStarGate = 8, kEventPyramid = 9;
 // Tool bar strips have 16 x 15 pixels per button.
 inline constexpr int kToolButtonWidth = 16, kToolButtonHeight = 15;
 
