@@ -112,7 +112,7 @@ void Wall(cCanvas& c, int x, int y, int ramp) {
 
 struct cWorldTheme { int m_nGrass, m_nSea, m_nRock, m_nLeaves, m_nRoad, m_nFlower; bool m_bPine; };
 constexpr cWorldTheme kWorldThemes[] = {
-    {kGreen, kBlue, kBrown, kGreen, kGold, kPink, false},   // meadow
+    {kGreen, kBlue, kBrown, kGreen, kBrown, kPink, false},  // meadow
     {kGrey, kTeal, 2, kTeal, kGrey, kBlue, true},           // snow
     {kGold, kTeal, kOrange, kLime, kOrange, kRed, false},   // desert
     {kLime, kBlue, kBrown, kOrange, kBrown, kGold, false},  // autumn
@@ -150,7 +150,13 @@ void Chip(cCanvas& c, int x, int y, int kind, int theme) {
     case kKindSand: Sand(c, x, y, kGold); break;
     case kKindBridge: Bridge(c, x, y); break;
     case kKindFlowers: Flowers(c, x, y, t.m_nGrass, t.m_nFlower); break;
-    case kKindSnow: Sand(c, x, y, kGrey); break;
+    case kKindSnow:
+      for (int j = 0; j < 32; ++j)
+        for (int i = 0; i < 32; ++i) {
+          const int n = Noise(x + i, y + j, 12);
+          c.Put(x + i, y + j, n < 16 ? C(kBlue, 13) : n < 60 ? C(kGrey, 14) : kWhiteNo);
+        }
+      break;
     case kKindPaving:
       c.FillRect(x, y, 32, 32, C(kGrey, 6));
       for (int j = 0; j < 4; ++j)
