@@ -42,22 +42,34 @@ cColour cSurface::MaskColourAt(int x, int y) const {
   return Rgb(p[2], p[1], p[0]);
 }
 
-void cSurface::PutColour(int x, int y, const cColour& colour) {
-  if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) return;
-  std::uint8_t* p = Pixel(x, y);
+void cSurface::Encode(const cColour& colour, std::uint8_t value[4]) const {
   if (m_nBits == 8) {
-    *p = static_cast<std::uint8_t>(NearestIndex(m_aTable, colour));
+    value[0] = static_cast<std::uint8_t>(NearestIndex(m_aTable, colour));
     return;
   }
-  p[0] = colour.m_nBlue;
-  p[1] = colour.m_nGreen;
-  p[2] = colour.m_nRed;
+  value[0] = colour.m_nBlue;
+  value[1] = colour.m_nGreen;
+  value[2] = colour.m_nRed;
+  value[3] = 0;
+}
+
+void cSurface::PutValue(int x, int y, const std::uint8_t* value) {
+  if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) return;
+  std::copy_n(value, m_nBits == 8 ? 1 : 3, Pixel(x, y));
+}
+
+void cSurface::PutColour(int x, int y, const cColour& colour) {
+  std::uint8_t value[4];
+  Encode(colour, value);
+  PutValue(x, y, value);
 }
 
 void cSurface::FillColour(const cColour& colour) {
   if (Empty()) return;
+  std::uint8_t value[4];
+  Encode(colour, value);
   for (int y = 0; y < m_nHeight; ++y)
-    for (int x = 0; x < m_nWidth; ++x) PutColour(x, y, colour);
+    for (int x = 0; x < m_nWidth; ++x) PutValue(x, y, value);
 }
 
 void cSurface::FillColourNumber(int n) { FillColour(EditorColours().ColourNumber(n)); }

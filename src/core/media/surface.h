@@ -92,7 +92,10 @@ class cSurface {
     return (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_nWidth) +
             static_cast<std::size_t>(x)) * static_cast<std::size_t>(m_nBits / 8);
   }
-  void PenDot(int x, int y);
+  void PenDot(int x, int y, const std::uint8_t* value);
+  // The stored bytes of colour in this surface's format (8 bits: the nearest entry).
+  void Encode(const cColour& colour, std::uint8_t value[4]) const;
+  void PutValue(int x, int y, const std::uint8_t* value);
   void BuildMask();
   void Mirror(int cellWidth, int cellHeight);
 
@@ -108,5 +111,8 @@ class cSurface {
   int m_nDotPhase = 0;  // carries a dotted pen's pattern along joined lines
   cFontSpec m_Font;
 };
+
+// The shown colours of a surface, row by row, as 0xFFRRGGBB values.
+std::vector<std::uint32_t> ExportRgb32(const cSurface& surface);
 
 }  // namespace mn::media

@@ -43,24 +43,42 @@ void cSurface::StretchTransparent(int dx, int dy, int dw, int dh, const cSurface
                                   int sx, int sy, int sw, int sh, bool opaque) {
   if (Empty() || source.Empty() || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
   const bool masked = source.HasMask() && !opaque;
+  const int bpp = BytesPerPixel();
   const int channels = m_nBits == 8 ? 1 : 3;
   const int x0 = std::max(0, -dx), x1 = std::min(dw, m_nWidth - dx);
   const int y0 = std::max(0, -dy), y1 = std::min(dh, m_nHeight - dy);
+  // An 8-bit source is converted through one table instead of pixel by pixel.
+  std::uint8_t table[256][4];
+  const bool indexed = source.Bits() == 8;
+  if (indexed)
+    for (std::size_t i = 0; i < 256; ++i) {
+      const cPaletteEntry& e = source.Table()[i];
+      table[i][0] = m_nBits == 8 ? static_cast<std::uint8_t>(i) : e.m_nBlue;
+      table[i][1] = e.m_nGreen;
+      table[i][2] = e.m_nRed;
+      table[i][3] = 0;
+    }
   for (int j = y0; j < y1; ++j) {
     // Nearest neighbour: destination row j samples source row sy + j * sh / dh.
     const int srcY = sy + static_cast<int>(std::int64_t{j} * sh / dh);
     if (srcY < 0 || srcY >= source.Height()) continue;
-    for (int i = x0; i < x1; ++i) {
+    std::uint8_t* d = Pixel(dx + x0, dy + j);
+    for (int i = x0; i < x1; ++i, d += bpp) {
       const int srcX = sx + static_cast<int>(std::int64_t{i} * sw / dw);
       if (srcX < 0 || srcX >= source.Width()) continue;
-      std::uint8_t image[4];
-      Convert(*this, source, source.Pixel(srcX, srcY), image);
-      std::uint8_t* d = Pixel(dx + i, dy + j);
+      std::uint8_t converted[4];
+      std::uint8_t convertedMask[4];
+      const std::uint8_t* image = converted;
+      const std::uint8_t* mask = convertedMask;
+      if (indexed) {
+        image = table[*source.Pixel(srcX, srcY)];
+        if (masked) mask = table[*source.MaskPixel(srcX, srcY)];
+      } else {
+        Convert(*this, source, source.Pixel(srcX, srcY), converted);
+        if (masked) Convert(*this, source, source.MaskPixel(srcX, srcY), convertedMask);
+      }
       if (masked) {
-        std::uint8_t mask[4];
-        Convert(*this, source, source.MaskPixel(srcX, srcY), mask);
-        for (int c = 0; c < channels; ++c)
-          d[c] = static_cast<std::uint8_t>((d[c] & mask[c]) | image[c]);
+        for (int c = 0; c < channels; ++c) d[c] = static_cast<std::uint8_t>((d[c] & mask[c]) | image[c]);
       } else {
         for (int c = 0; c < channels; ++c) d[c] = image[c];
       }

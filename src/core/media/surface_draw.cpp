@@ -17,7 +17,7 @@ bool cSurface::SetPen(int style, int width, const cColour& colour) {
 
 void cSurface::RestorePen() { m_Pen = m_OldPen; }
 
-void cSurface::PenDot(int x, int y) {
+void cSurface::PenDot(int x, int y, const std::uint8_t* value) {
   // A dotted pattern only exists for thin pens; wider pens draw solid.
   if (m_Pen.m_nStyle == kPenDot && m_Pen.m_nWidth == 1) {
     const bool on = (m_nDotPhase++ % 2) == 0;
@@ -26,7 +26,7 @@ void cSurface::PenDot(int x, int y) {
   const int w = m_Pen.m_nWidth;
   const int from = -(w / 2);
   for (int j = from; j < from + w; ++j)
-    for (int i = from; i < from + w; ++i) PutColour(x + i, y + j, m_Pen.m_Colour);
+    for (int i = from; i < from + w; ++i) PutValue(x + i, y + j, value);
 }
 
 void cSurface::DrawLine(int x1, int y1, int x2, int y2) {
@@ -35,8 +35,10 @@ void cSurface::DrawLine(int x1, int y1, int x2, int y2) {
   const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
   int err = dx + dy;
   int x = x1, y = y1;
+  std::uint8_t value[4];
+  Encode(m_Pen.m_Colour, value);
   while (x != x2 || y != y2) {
-    PenDot(x, y);
+    PenDot(x, y, value);
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;

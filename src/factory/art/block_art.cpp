@@ -12,19 +12,20 @@ namespace {
 struct cTheme {
   int m_nTop;     // grass / snow / sand
   int m_nGround;  // soil
+  int m_nSoil;    // the soil's middle level
   int m_nBrick;
   int m_nAccent;
 };
 constexpr cTheme kThemes[] = {
-    {kGreen, kBrown, kOrange, kPink},   // grassland
-    {kGold, kGold, kOrange, kTeal},     // desert
-    {kGrey, 2, kBlue, kTeal},           // snow over steel-blue rock
-    {kTeal, kBrown, kPurple, kPink},    // cave
-    {kGrey, kGrey, kGrey, kRed},        // castle
-    {kLime, kBrown, kBrown, kGold},     // forest
-    {kRed, kBrown, kRed, kGold},        // volcano
-    {kPink, kGrey, kPink, kGold},       // sky
-    {kTeal, kBlue, kTeal, kLime},       // sea floor
+    {kGreen, kBrown, 6, kOrange, kPink},  // grassland
+    {kGold, kBrown, 9, kOrange, kTeal},   // desert
+    {kGrey, 2, 9, kBlue, kTeal},          // snow over steel-blue rock
+    {kTeal, kPurple, 4, kPurple, kPink},  // cave
+    {kGrey, kGrey, 7, kGrey, kRed},       // castle
+    {kLime, kBrown, 5, kBrown, kGold},    // forest
+    {kRed, kBrown, 3, kRed, kGold},       // volcano
+    {kPink, kGrey, 12, kPink, kGold},     // sky
+    {kTeal, kBlue, 5, kTeal, kLime},      // sea floor
 };
 
 // Soft patches of three shades with a few single dark and light grains.
@@ -40,14 +41,14 @@ void Speckle(cCanvas& c, int x, int y, int w, int h, int ramp, int base, int see
     }
 }
 
-void Soil(cCanvas& c, int x, int y, int w, int h, int ramp, int seed) {
-  Speckle(c, x, y, w, h, ramp, 6, seed);
+void Soil(cCanvas& c, int x, int y, int w, int h, int ramp, int seed, int base = 6) {
+  Speckle(c, x, y, w, h, ramp, base, seed);
   // A few pebbles.
   for (int k = 0; k < 3; ++k) {
     const int px = x + 3 + Noise(k, seed, 7) % std::max(1, w - 6);
     const int py = y + 3 + Noise(seed, k, 9) % std::max(1, h - 6);
-    c.Disc(px + 0.5, py + 0.5, 1.6, 1.2, C(ramp, 9));
-    c.Put(px, py + 1, C(ramp, 3));
+    c.Disc(px + 0.5, py + 0.5, 1.6, 1.2, C(ramp, base + 3));
+    c.Put(px, py + 1, C(ramp, base - 3));
   }
 }
 
@@ -62,15 +63,15 @@ void TopLayer(cCanvas& c, int x, int y, int ramp, int seed) {
 }
 
 void Ground(cCanvas& c, int x, int y, const cTheme& t, bool top, int edge, int seed) {
-  Soil(c, x, y, 32, 32, t.m_nGround, seed);
+  Soil(c, x, y, 32, 32, t.m_nGround, seed, t.m_nSoil);
   if (top) TopLayer(c, x, y, t.m_nTop, seed);
   // Edges: -1 left, 1 right; the side gets a dark rim and the top corner is rounded.
   if (edge != 0) {
     const int ex = edge < 0 ? x : x + 31;
     const int step = edge < 0 ? 1 : -1;
     for (int j = 0; j < 32; ++j) {
-      c.Put(ex, y + j, C(t.m_nGround, 2));
-      c.Put(ex + step, y + j, C(top && j < 7 ? t.m_nTop : t.m_nGround, top && j < 7 ? 7 : 4));
+      c.Put(ex, y + j, C(t.m_nGround, t.m_nSoil - 4));
+      c.Put(ex + step, y + j, C(top && j < 7 ? t.m_nTop : t.m_nGround, top && j < 7 ? 7 : t.m_nSoil - 2));
     }
     if (top) {
       c.Put(ex, y, 0);
@@ -150,8 +151,16 @@ void Question(cCanvas& c, int x, int y, int ramp, bool used) {
   c.Rect(x + 1, y + 1, 30, 30, C(ramp, used ? 4 : 7));
   for (int k = 0; k < 4; ++k) c.Put(x + (k % 2 ? 28 : 3), y + (k / 2 ? 28 : 3), C(ramp, 3));
   if (!used) {
-    c.Text(x + 11, y + 8, "?", C(kBrown, 3), 3);
-    c.Text(x + 10, y + 7, "?", kWhiteNo, 3);
+    // A question mark, 5 x 7 cells of 2 pixels, with a drop shadow.
+    static const char* const kMark[] = {".###.", "#...#", "....#", "..##.", "..#..", ".....", "..#.."};
+    for (int pass = 0; pass < 2; ++pass)
+      for (int j = 0; j < 7; ++j)
+        for (int i = 0; i < 5; ++i)
+          if (kMark[j][i] == '#')
+            c.FillRect(x + 11 + 2 * i + (pass == 0 ? 1 : 0), y + 9 + 2 * j + (pass == 0 ? 1 : 0), 2, 2,
+                       pass == 0 ? C(kBrown, 3) : kWhiteNo);
+  } else {
+    c.Dither(x + 4, y + 4, 24, 24, C(ramp, 4));
   }
 }
 

@@ -24,6 +24,8 @@ void DrawBird(cCanvas& c, int x, int y, const cCharaScheme& s, int cell);
 void DrawRobot(cCanvas& c, int x, int y, const cCharaScheme& s, int cell);
 void DrawBoss(cCanvas& c, int x, int y, const cCharaScheme& s, int cell);
 void DrawGhost(cCanvas& c, int x, int y, const cCharaScheme& s, int cell);
+void DrawFish(cCanvas& c, int x, int y, const cCharaScheme& s, int cell);
+void DrawPlant(cCanvas& c, int x, int y, const cCharaScheme& s, int cell);
 
 // A tiny eye looking left: white with a dark pupil.
 void Eye(cCanvas& c, int x, int y, bool big = false);

@@ -8,7 +8,7 @@
 namespace mn::factory {
 namespace {
 
-enum eKind { kHumanoid, kSlime, kCritter, kBird, kRobot, kGhost, kBoss };
+enum eKind { kHumanoid, kSlime, kCritter, kBird, kRobot, kGhost, kBoss, kFish, kPlant };
 
 struct cCharaDesign {
   eKind m_eKind;
@@ -25,16 +25,16 @@ cCharaDesign DesignOf(int n) {
     case kGraphicBoss: return {kBoss, {kRed, kRed, kRed, kGold, kGrey, 0, 0}};
     default: break;
   }
-  static const eKind kCycle[] = {kHumanoid, kSlime, kCritter, kBird, kRobot, kGhost, kHumanoid, kBoss};
+  static const eKind kCycle[] = {kHumanoid, kSlime, kCritter, kBird, kRobot, kGhost, kHumanoid, kBoss, kFish, kPlant};
   static const int kHues[] = {kBlue, kGreen, kPurple, kOrange, kTeal, kPink, kRed, kGold, kLime, kBrown};
   const int i = n - 7;
-  const eKind kind = kCycle[i % 8];
-  const int main = kHues[(i / 8 + i * 3) % 10];
-  const int second = kHues[(i / 8 + i * 3 + 4) % 10];
+  const eKind kind = kCycle[i % 10];
+  const int main = kHues[(i / 10 + i * 3) % 10];
+  const int second = kHues[(i / 10 + i * 3 + 4) % 10];
   const int accent = kHues[(i * 7 + 2) % 10];
   static const int kHair[] = {kBrown, kGold, kGrey, kRed, kPurple, kOrange};
-  cCharaScheme s{kBrown, kHair[i % 6], main, second, accent, (i / 8) % 6, (i / 3) % 3};
-  if (kind == kGhost) s.m_nMain = (i / 8) % 2 ? kGrey : kTeal;
+  cCharaScheme s{kBrown, kHair[i % 6], main, second, accent, (i / 10) % 6, (i / 3) % 3};
+  if (kind == kGhost) s.m_nMain = (i / 10) % 2 ? kGrey : kTeal;
   return {kind, s};
 }
 
@@ -47,6 +47,8 @@ void DrawPose(cCanvas& c, int x, int y, const cCharaDesign& d, int cell) {
     case kRobot: DrawRobot(c, x, y, d.m_Scheme, cell); break;
     case kGhost: DrawGhost(c, x, y, d.m_Scheme, cell); break;
     case kBoss: DrawBoss(c, x, y, d.m_Scheme, cell); break;
+    case kFish: DrawFish(c, x, y, d.m_Scheme, cell); break;
+    case kPlant: DrawPlant(c, x, y, d.m_Scheme, cell); break;
   }
 }
 

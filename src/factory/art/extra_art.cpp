@@ -1,5 +1,6 @@
 // The symbol sheet (signs at double size), the accessory sheet, and the two default
 // backgrounds of stages and of the world map.
+#include <algorithm>
 #include <cmath>
 
 #include "art/factory_palette.h"
@@ -108,13 +109,29 @@ cCanvas DrawStageBack() {
 
 cCanvas DrawWorldBack() {
   cCanvas c(640, 480, 0);
+  // Open sea: darker towards the edges, dithered between levels, with wave marks.
+  static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) c.Put(x, y, C(kBlue, 6 + (y / 160)));
-  for (int y = 8; y < 480; y += 16)
-    for (int x = (y / 16) % 2 * 12; x < 640; x += 24) {
-      c.Line(x, y, x + 3, y - 1, C(kBlue, 10));
-      c.Line(x + 4, y - 1, x + 7, y, C(kBlue, 10));
+    for (int x = 0; x < 640; ++x) {
+      const double u = (x - 320) / 320.0, v = (y - 240) / 240.0;
+      const double t = std::max(0.0, 2.2 - 1.6 * (u * u + v * v));
+      const int whole = static_cast<int>(t);
+      const bool up = (t - whole) * 16 > kBayer[y % 4][x % 4];
+      c.Put(x, y, C(kBlue, 5 + whole + (up ? 1 : 0)));
     }
+  for (int y = 12; y < 480; y += 24)
+    for (int x = (y / 24) % 2 * 20 + Noise(y, 1, 4) % 12; x < 640; x += 40) {
+      c.Line(x, y, x + 3, y - 2, C(kBlue, 11));
+      c.Line(x + 4, y - 2, x + 7, y, C(kBlue, 11));
+    }
+  // A compass rose in the corner.
+  const int cx = 580, cy = 420;
+  c.Circle(cx, cy, 26, 26, C(kGold, 11));
+  c.Triangle(cx, cy - 30, cx - 6, cy, cx + 6, cy, C(kGold, 13));
+  c.Triangle(cx, cy + 30, cx - 6, cy, cx + 6, cy, C(kGold, 8));
+  c.Triangle(cx - 30, cy, cx, cy - 6, cx, cy + 6, C(kGold, 8));
+  c.Triangle(cx + 30, cy, cx, cy - 6, cx, cy + 6, C(kGold, 8));
+  c.Text(cx - 2, cy - 44, "N", C(kGold, 14), 1);
   return c;
 }
 

@@ -13,11 +13,16 @@ void Pencil(cCanvas& c, int x, int y) {
   c.Put(x + 1, y + 13, kInk);
 }
 
+// A mouse seen from above with its right button lit.
 void Mouse(cCanvas& c, int x, int y) {
-  c.Disc(x + 5.5, y + 8, 4.5, 6, C(kGrey, 14));
-  c.FillRect(x + 5, y + 2, 1, 6, C(kGrey, 8));
-  c.FillRect(x + 1, y + 7, 10, 1, C(kGrey, 8));
-  c.FillRect(x + 6, y + 3, 4, 4, C(kRed, 10));  // the right button
+  c.FillRect(x + 2, y + 2, 8, 11, C(kGrey, 14));
+  c.FillRect(x + 3, y + 1, 6, 1, C(kGrey, 14));
+  c.FillRect(x + 3, y + 13, 6, 1, C(kGrey, 12));
+  c.FillRect(x + 6, y + 2, 4, 5, C(kRed, 10));
+  c.FillRect(x + 6, y + 1, 3, 1, C(kRed, 10));
+  c.FillRect(x + 5, y + 1, 1, 6, C(kGrey, 8));
+  c.FillRect(x + 2, y + 7, 8, 1, C(kGrey, 8));
+  c.FillRect(x + 8, y + 8, 2, 5, C(kGrey, 11));
 }
 
 void Play(cCanvas& c, int x, int y, int ramp) {
@@ -44,8 +49,11 @@ void Icon(cCanvas& c, int which, int button) {
         case 3:  // a tipped bucket pouring paint
           c.Triangle(x + 2, y + 6, x + 9, y + 1, x + 12, y + 8, C(kGrey, 11));
           c.Triangle(x + 2, y + 6, x + 12, y + 8, x + 7, y + 12, C(kGrey, 8));
-          c.ThickLine(x + 11, y + 8, x + 13, y + 12, 2, C(kRed, 9));
-          c.Disc(x + 13, y + 13, 2, 1.5, C(kRed, 9));
+          c.Line(x + 9, y + 1, x + 12, y + 7, C(kGrey, 15));  // the open mouth
+          c.Line(x + 1, y + 5, x + 5, y + 1, C(kGrey, 5));    // the handle
+          c.Line(x + 5, y + 1, x + 8, y + 0, C(kGrey, 5));
+          c.ThickLine(x + 12, y + 7, x + 14, y + 11, 2, C(kRed, 9));
+          c.Disc(x + 13.5, y + 13, 2, 1.5, C(kRed, 9));
           break;
         default:  // a sheet of settings with a pencil
           c.FillRect(x + 1, y + 1, 10, 13, kWhiteNo);
@@ -57,7 +65,7 @@ void Icon(cCanvas& c, int which, int button) {
       }
       break;
     case kToolBarPltEdit:
-      Mouse(c, x, y + 1);
+      Mouse(c, x, y);
       if (button == 0) {
         c.ThickLine(x + 10, y + 13, x + 14, y + 8, 2, C(kGold, 11));
         c.Put(x + 9, y + 14, kInk);

@@ -76,6 +76,44 @@ inline constexpr int kItemRing = 14;
 // Small items: 16 x 16 at (32 * (n / 15), 16 * (n % 15)); 128 x 240.
 // Shots: 16 x 16 at (32 * (n / 30), 16 * (n % 30)), 30 per 32-pixel column; 128 x 480.
 inline constexpr int kShotColumns = 4;
+// Shot graphics: sixteen shapes in this order, then the same shapes in other colours
+// (graphic 16 + k is shape k again). The right half of each shot column holds frame 2.
+inline constexpr int kShotFire = 1;
+inline constexpr int kShotEnergy = 2;
+inline constexpr int kShotBullet = 3;
+inline constexpr int kShotArrow = 4;
+inline constexpr int kShotStar = 5;
+inline constexpr int kShotBubble = 6;
+inline constexpr int kShotIce = 7;
+inline constexpr int kShotLeaf = 8;
+inline constexpr int kShotBomb = 9;
+inline constexpr int kShotBolt = 10;
+inline constexpr int kShotRing = 11;
+inline constexpr int kShotSlash = 12;
+inline constexpr int kShotNeedle = 13;
+inline constexpr int kShotRock = 14;
+inline constexpr int kShotBeam = 15;
+inline constexpr int kShotNote = 16;
+// Marks: 1..99 show their own number; 100.. are signs in this order.
+inline constexpr int kMarkExclamation = 100, kMarkQuestion = 101, kMarkStart = 102;
+inline constexpr int kMarkGoal = 103, kMarkBoss = 104;
+inline constexpr int kMarkArrowUp = 108, kMarkArrowRight = 109, kMarkArrowDown = 110;
+inline constexpr int kMarkArrowLeft = 111;
+// World map chip pictures (WorldMapChip.bmp, five per row). 0..14 the meadow set and
+// its special places; 15..46 eight kinds (water, mountain, forest, rocks, grass, road,
+// bridge, flowers) in each of the snow, desert, autumn and night themes; 47 a wall,
+// 48 ice, 49 a swamp.
+inline constexpr int kChipWater = 0, kChipDeepSea = 1, kChipMountain = 2, kChipForest = 3;
+inline constexpr int kChipRockyMountain = 4, kChipGrass = 5, kChipRoad = 6, kChipSand = 7;
+inline constexpr int kChipBridge = 8, kChipFlowers = 9, kChipSnow = 10, kChipPaving = 11;
+inline constexpr int kChipFence = 12, kChipHouse = 13, kChipLava = 14;
+// World event pictures (WorldEvent.bmp): numbered worlds in the left column, the same
+// place without a number (with a check) on the right.
+inline constexpr int kEventSpot = 0, kEventCastle = 1, kEventVillage = 2, kEventCave = 3;
+inline constexpr int kEventTower = 4, kEventRoad = 5, kEventGate = 6, kEventShip = 7;
+inline constexpr int kEventStarGate = 8, kEventPyramid = 9;
+// Tool bar strips have 16 x 15 pixels per button.
+inline constexpr int kToolButtonWidth = 16, kToolButtonHeight = 15;
 
 // Character rows of the factory sheets (graphic numbers), for the database and palettes.
 inline constexpr int kGraphicHero = 1;

@@ -161,6 +161,9 @@ TEST_F(SurfaceBlit, FillsUseThePaletteColourOrNearestEntry) {
   ASSERT_TRUE(t.CreateSurface(1, 1, 24, false));
   t.FillColourNumber(77);
   EXPECT_EQ(t.ColourAt(0, 0), Rgb(77, 77, 0));
+  // What the screen gets: 0xFFRRGGBB, 8-bit pixels through the colour table.
+  EXPECT_EQ(ExportRgb32(t), (std::vector<std::uint32_t>{0xFF4D4D00u}));
+  EXPECT_EQ(ExportRgb32(s)[3], 0xFFC9C900u);
 }
 
 }  // namespace
