@@ -4,6 +4,8 @@
 #include <QScreen>
 
 #include "app/fatal_close.h"
+#include "ui/view_layout.h"
+#include "ui/window_manager.h"
 
 namespace mn::editor {
 
@@ -18,6 +20,10 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
   if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->size();
   if (app::InitializeProject(m_project, ui, screen.width(), screen.height()) != app::eStartup::Ready)
     return false;
+
+  SetBarHeights(m_project.m_editConfig.m_nToolBarHeight, m_project.m_editConfig.m_nStatusBarHeight);
+  cWindowManager::Instance().InstallKeyFilter(*qApp);
+  m_idle.AddStep([] { cWindowManager::Instance().RunFrame(); });
 
   m_mainWindow = std::make_unique<cMainWindow>();
   // A fault the editor cannot get over closes the main window, which ends the run.
@@ -36,6 +42,7 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
 void cEditorApp::Shutdown() {
   if (m_bShutDown) return;
   m_bShutDown = true;
+  cWindowManager::Instance().RemoveKeyFilter(*qApp);
   app::ShutdownProject(m_project);
 }
 
