@@ -1,0 +1,59 @@
+#include "stage/stage_paths.h"
+
+#include <system_error>
+
+#include "record/version.h"
+#include "text/cp932.h"
+#include "text/stored_path.h"
+
+namespace mn::stage {
+namespace fs = std::filesystem;
+
+bool MakeRelative(const fs::path& native, std::string& stored) {
+  if (native.is_relative()) {
+    std::string encoded;
+    if (!text::Utf8ToCp932(native.string(), encoded)) encoded = native.string();
+    for (char& c : encoded)
+      if (c == '/') c = '\\';
+    stored = encoded;
+    return true;
+  }
+  std::error_code ec;
+  const fs::path base = fs::weakly_canonical(fs::current_path(ec), ec);
+  const fs::path full = fs::weakly_canonical(native, ec);
+  fs::path relative = full.lexically_relative(base);
+  std::string out;
+  bool ok = !relative.empty();
+  const fs::path& shown = ok ? relative : full;
+  for (const fs::path& part : shown) {
+    std::string encoded;
+    if (!text::Utf8ToCp932(part.string(), encoded)) encoded = part.string();
+    if (encoded == "/") continue;
+    if (!out.empty() || (!ok && full.is_absolute())) out += '\\';
+    out += encoded;
+  }
+  if (ok && out.rfind("..", 0) != 0) out = ".\\" + out;
+  stored = out;
+  return ok;
+}
+
+std::string FileNameOf(std::string_view stored) {
+  const std::size_t separator = text::FindLastSeparator(stored);
+  return std::string(separator == std::string_view::npos ? stored : stored.substr(separator + 1));
+}
+
+std::string WithoutExtension(std::string_view stored) {
+  const std::size_t separator = text::FindLastSeparator(stored);
+  const std::size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
+  // A full stop inside a double-byte character cannot occur (trail bytes start at 0x40,
+  // and 0x2E is below), so a plain search after the separator is safe.
+  const std::size_t dot = stored.rfind('.');
+  if (dot == std::string_view::npos || dot < nameStart) return std::string(stored);
+  return std::string(stored.substr(0, dot));
+}
+
+std::string WithCurrentStageExtension(std::string_view stored) {
+  return WithoutExtension(stored) + ".stg4_" + std::to_string(record::g_nCurrentVersion);
+}
+
+}  // namespace mn::stage
