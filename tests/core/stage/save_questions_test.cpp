@@ -47,7 +47,9 @@ TEST(SaveQuestions, AnswersDecideSavesAndClosing) {
     EXPECT_EQ(asked, c.m_nAsked) << c.m_szWhat;
     EXPECT_EQ(stageSaves, c.m_nStageSaves) << c.m_szWhat;
     EXPECT_EQ(paletteSaves, c.m_nPaletteSaves) << c.m_szWhat;
-    if (c.m_nStageSaves && c.m_bStageSaveWorks) EXPECT_FALSE(flags.m_bStageModified) << c.m_szWhat;
+    if (c.m_nStageSaves && c.m_bStageSaveWorks) {
+      EXPECT_FALSE(flags.m_bStageModified) << c.m_szWhat;
+    }
   }
 }
 
