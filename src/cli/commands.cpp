@@ -7,6 +7,8 @@ const std::vector<cCommand>& Commands() {
       {"dump", "dump FILE [--kind KIND] [--project DIR]   print the file's record as JSON", 1, RunDump},
       {"convert", "convert IN OUT [--kind KIND] [--project DIR]   write IN as the editor saves it now", 2,
        RunConvert},
+      {"check", "check DIR   load the project in DIR as the editor does; print what was repaired and what failed", 1,
+       RunCheck},
       {"check-code", "check-code \"TEXT\"   check a code text as the editor does; messages one per line", 1,
        RunCheckCode},
   };

@@ -18,6 +18,7 @@ const std::vector<cCommand>& Commands();
 
 int RunDump(const cToolOptions& options);
 int RunConvert(const cToolOptions& options);
+int RunCheck(const cToolOptions& options);
 int RunCheckCode(const cToolOptions& options);
 
 }  // namespace mn::cli

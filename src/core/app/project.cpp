@@ -45,7 +45,7 @@ bool LoadProject(cProject& project, cStartupUi& ui) {
   model::LoadGameDatabase(project.m_database, warnings);
   model::LoadSystemData(project.m_system, warnings);
   worldmap::LoadWorldMap(project.m_worldMap, warnings);
-  EnsureDefaultStage();
+  if (!warnings.ReadOnly()) EnsureDefaultStage();
 
   std::string message;
   const model::cSystemData& system = project.m_system;

@@ -14,8 +14,13 @@ class cLoadWarnings {
   bool Empty() const { return m_list.empty(); }
   void Clear() { m_list.clear(); }
 
+  // A check of a project reports what a load would repair without writing anything.
+  void SetReadOnly(bool readOnly) { m_bReadOnly = readOnly; }
+  bool ReadOnly() const { return m_bReadOnly; }
+
  private:
   std::vector<std::string> m_list;
+  bool m_bReadOnly = false;
 };
 
 }  // namespace mn::record

@@ -20,6 +20,7 @@ eLoadSource LoadProjectFile(const std::string& dataPath, const std::string& defa
     source = eLoadSource::Defaults;
     warnings.Add(dataPath + ": replaced by the built-in defaults");
   }
+  if (warnings.ReadOnly()) return source;
   std::string writeError;
   if (!write(dataPath, writeError)) warnings.Add(writeError);
   return source;

@@ -14,27 +14,34 @@ namespace fs = std::filesystem;
 
 thread_local int g_nReadVersion = 0;
 
-bool OpenForRead(std::string_view storedName, cOpenedFile& file, std::string* error) {
-  const std::string name = storedName.empty() ? std::string("err") : std::string(storedName);
-  if (!OpenNativeForRead(text::NativePath(name), file, error)) return false;
-  file.m_strName = name;
-  return true;
-}
+namespace {
 
-bool OpenNativeForRead(const fs::path& path, cOpenedFile& file, std::string* error) {
-  file.m_strName = path.string();
+// Reads the whole file; messages name it as the caller knows it (stored or native).
+bool OpenBytes(const fs::path& path, const std::string& shownName, cOpenedFile& file, std::string* error) {
+  file.m_strName = shownName;
   std::string message;
   if (!ReadWholeFile(path, file.m_bytes, message)) {
-    if (error) *error = file.m_strName + ": cannot be opened";
+    if (error) *error = shownName + ": cannot be opened";
     return false;
   }
   if (file.m_bytes.size() < 4) {
-    if (error) *error = file.m_strName + ": byte offset 0: the file is too short for its data version";
+    if (error) *error = shownName + ": byte offset 0: the file is too short for its data version";
     return false;
   }
   std::memcpy(&file.m_nVersion, file.m_bytes.data(), 4);
   g_nReadVersion = file.m_nVersion;
   return true;
+}
+
+}  // namespace
+
+bool OpenForRead(std::string_view storedName, cOpenedFile& file, std::string* error) {
+  const std::string name = storedName.empty() ? std::string("err") : std::string(storedName);
+  return OpenBytes(text::NativePath(name), name, file, error);
+}
+
+bool OpenNativeForRead(const fs::path& path, cOpenedFile& file, std::string* error) {
+  return OpenBytes(path, path.string(), file, error);
 }
 
 bool ReadRecordFile(cFieldRecord& rec, std::string_view storedName, std::string* error) {

@@ -1,0 +1,47 @@
+// check DIR: loads a whole project as the editor does at start-up, without writing
+// anything, and prints what the load repaired or replaced and what stopped it.
+#include <filesystem>
+#include <iostream>
+
+#include "app/project.h"
+#include "app/project_setup.h"
+#include "commands.h"
+#include "text/cp932.h"
+
+namespace mn::cli {
+namespace {
+
+// Start-up's error boxes become error lines; nothing is asked.
+class cReportingUi : public app::cStartupUi {
+ public:
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+  void ShowError(const std::string& text) override { m_errors.push_back(text); }
+  std::vector<std::string> m_errors;
+};
+
+}  // namespace
+
+int RunCheck(const cToolOptions& options) {
+  std::error_code ec;
+  std::filesystem::current_path(options.m_args[0], ec);
+  if (ec) {
+    std::cerr << "cannot enter the project folder " << options.m_args[0] << ": " << ec.message() << "\n";
+    return 2;
+  }
+  if (!app::IsFolder("data")) {
+    std::cout << "error: the project has no data folder\n";
+    return 1;
+  }
+  app::cProject project;
+  project.m_warnings.SetReadOnly(true);
+  cReportingUi ui;
+  const bool loaded = app::LoadProject(project, ui);
+  // Record texts (file names inside messages) are CP932; messages of our own are UTF-8.
+  for (const std::string& warning : project.m_warnings.List()) std::cout << "warning: " << warning << "\n";
+  for (const std::string& error : ui.m_errors) std::cout << "error: " << error << "\n";
+  if (!loaded || !ui.m_errors.empty()) return 1;
+  std::cout << "ok\n";
+  return 0;
+}
+
+}  // namespace mn::cli

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli/tool_run.h"
+#include "support/factory_project.h"
+#include "support/test_folder.h"
+
+namespace mn::test {
+namespace {
+namespace fs = std::filesystem;
+
+const std::string kTool = MILNESTA_TOOL;
+
+TEST(ToolCheck, ReportsRepairsWithoutWritingAndFailsOnErrors) {
+  cTestFolder folder;
+  ASSERT_TRUE(MakeFactoryProject(true));
+  cRunResult run = RunProgram(kTool + " check .");
+  EXPECT_EQ(run.m_nExitCode, 0) << run.m_strOut;
+  EXPECT_EQ(run.m_strOut, "ok\n");
+
+  WriteFile("data/System.dat", "\x01\x02\x03");
+  run = RunProgram(kTool + " check .");
+  EXPECT_EQ(run.m_nExitCode, 0) << run.m_strOut;
+  EXPECT_NE(run.m_strOut.find("warning: data\\System.dat: byte offset 0"), std::string::npos) << run.m_strOut;
+  EXPECT_EQ(ReadFile("data/System.dat"), "\x01\x02\x03");  // a check writes nothing
+
+  fs::remove("bmp/Item.bmp");
+  run = RunProgram(kTool + " check .");
+  EXPECT_EQ(run.m_nExitCode, 1) << run.m_strOut;
+  EXPECT_NE(run.m_strOut.find("error: bmp\\Item.bmp が読み込めません！"), std::string::npos) << run.m_strOut;
+
+  fs::remove_all("data");
+  run = RunProgram(kTool + " check .");
+  EXPECT_EQ(run.m_nExitCode, 1);
+}
+
+}  // namespace
+}  // namespace mn::test
