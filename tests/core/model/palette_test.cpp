@@ -129,6 +129,25 @@ TEST(PaletteInheritance, NewStageEntriesNameTheCommonEntryOfTheirIndex) {
   EXPECT_EQ(far.m_nInheritData, 0);
 }
 
+TEST(PaletteInheritance, CopyingTheCommonPaletteNamesEachCommonEntry) {
+  cFixture f;
+  Number(f.common.m_listBlocks, 6);  // five blocks
+  f.common.m_listBlocks[3].m_nBlockType = 2;
+  f.options.m_nDefPaletteStage[kKindBlock] = kPaletteCommon;
+  StagePaletteFromCommon(f.stage, f.common, f.options);
+  ASSERT_EQ(f.stage.m_listBlocks.size(), 6u);
+  EXPECT_EQ(f.stage.m_listBlocks[0].m_nGraphicNo, 0);
+  EXPECT_EQ(f.stage.m_listBlocks[3].m_nInheritPalette, kPaletteCommon);
+  EXPECT_EQ(f.stage.m_listBlocks[3].m_nInheritData, 3);
+  EXPECT_EQ(f.stage.m_listBlocks[3].m_nGraphicNo, 3);
+  // With the flag of a group set, later common edits reach the stage entry.
+  f.stage.m_listBlocks[3].m_bbInherit[6] = 1;
+  f.common.m_listBlocks[3].m_nBlockType = 0;
+  RefreshFromCommon(f.stage, f.common);
+  EXPECT_EQ(f.stage.m_listBlocks[3].m_nBlockType, 0);
+  EXPECT_EQ(f.stage.m_listCharas.size(), 1u);  // the common list as it was
+}
+
 TEST(PaletteInheritance, PlacedCopiesFollowTheirCommonParent) {
   cFixture f;
   f.common.m_listCharas.resize(8);
@@ -145,7 +164,8 @@ TEST(PaletteInheritance, PlacedCopiesFollowTheirCommonParent) {
   placed.m_bFacingRight = 0;
   f.common.m_listCharas[7].m_nHP = 80;
   f.common.m_listCharas[7].m_bFacingRight = 1;
-  EXPECT_TRUE(RefreshEntry(placed, kPaletteCommon, f.common, &f.stage));
+  EXPECT_TRUE(RefreshPlacedFromCommon(placed, f.common, f.stage));
+  EXPECT_FALSE(RefreshFromStage(placed, f.common, f.stage));
   EXPECT_EQ(placed.m_nHP, 80);
   EXPECT_EQ(placed.m_bFacingRight, 0);
 }

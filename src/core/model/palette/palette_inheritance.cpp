@@ -48,6 +48,21 @@ void RefreshFromCommon(cStagePalette& stage, const cCommonPalette& common) {
   });
 }
 
+void StagePaletteFromCommon(cStagePalette& stage, const cCommonPalette& common, const cProjectOption& options) {
+  cStagePalette fresh;
+  fresh.m_listBlocks = common.m_listBlocks;
+  fresh.m_listCharas = common.m_listCharas;
+  fresh.m_listItems = common.m_listItems;
+  fresh.ResetEntryZero();
+  fresh.ForEachList([&](auto& list) {
+    using E = typename std::decay_t<decltype(list)>::value_type;
+    for (std::size_t i = 1; i < list.size(); ++i)
+      SetInheritance(list[i], options.DefPalette(kSituationStage, E::kKind), static_cast<int>(i),
+                     options.DefInherit(kSituationStage, E::kKind), common, &fresh);
+  });
+  stage = std::move(fresh);
+}
+
 void NormaliseLists(cPaletteLists& lists, const cEntryContext& context, bool withReferences) {
   lists.ForEachList([&](auto& list) {
     for (auto& entry : list) NormaliseEntry(entry, context, withReferences);

@@ -55,8 +55,24 @@ bool RefreshEntry(E& entry, int palette, const cCommonPalette& common, const cSt
 }
 
 // The stage palette's part of the refresh after the common palette changed; the stage
-// then refreshes its placed objects from palette 1, then from palette 2.
+// then runs RefreshPlacedFromCommon on each placed object.
 void RefreshFromCommon(cStagePalette& stage, const cCommonPalette& common);
+// A placed object after a common palette change: it takes its values again whether it
+// names the common palette or a stage entry (which may itself have changed).
+template <class E>
+bool RefreshPlacedFromCommon(E& placed, const cCommonPalette& common, const cStagePalette& stage) {
+  return RefreshEntry(placed, kPaletteCommon, common, &stage) || RefreshEntry(placed, kPaletteStage, common, &stage);
+}
+// A placed object after a stage palette change.
+template <class E>
+bool RefreshFromStage(E& placed, const cCommonPalette& common, const cStagePalette& stage) {
+  return RefreshEntry(placed, kPaletteStage, common, &stage);
+}
+
+// The stage palette of a new stage made by "コモンパレットをコピー": the three common
+// lists with entry 0 reset, each entry i >= 1 naming common entry i with the
+// "ステージ" defaults.
+void StagePaletteFromCommon(cStagePalette& stage, const cCommonPalette& common, const cProjectOption& options);
 
 // Entry normalisation; with references, the obtained item of blocks and the palette
 // references inside commands are checked too.
