@@ -7,6 +7,7 @@
 #include "model/entries/ed_block.h"
 #include "model/entries/ed_chara.h"
 #include "model/entries/ed_item.h"
+#include "model/entries/entry_forms.h"
 #include "record/read_error.h"
 #include "support/byte_layout.h"
 #include "text/cp932.h"
@@ -316,6 +317,30 @@ TEST(EntryDefaults, NewEntriesCarryTheirGroupCountsAndDefaults) {
       EXPECT_GE(GroupOf(cEdChara::Groups(), name), 0) << name;
     }
   }
+}
+
+// Forms and group tables name members by text: a misspelt name would leave a control
+// unbound or a group uncopied.
+TEST(EntryForms, EveryFormAndGroupMemberIsRegistered) {
+  auto check = [](const record::cFieldRecord& entry, std::span<const cFieldDesc> form,
+                  std::span<const cGroupMember> groups, std::initializer_list<const char*> lists) {
+    const record::cFieldRegistrar fields = entry.Fields(513);
+    auto known = [&](std::string_view name) {
+      for (const auto& f : fields.Numeric())
+        if (name == f.m_szName) return true;
+      for (const auto& t : fields.Strings())
+        if (name == t.m_szName) return true;
+      for (const char* list : lists)
+        if (name == list) return true;
+      return false;
+    };
+    for (const cFieldDesc& d : form) EXPECT_TRUE(known(d.m_szMember)) << d.m_szMember;
+    for (const cGroupMember& g : groups) EXPECT_TRUE(known(g.m_szMember)) << g.m_szMember;
+    EXPECT_EQ(form.size(), fields.Numeric().size() + fields.Strings().size());
+  };
+  check(cEdBlock(), BlockForm(), cEdBlock::Groups(), {"m_listConditions"});
+  check(cEdChara(), CharaForm(), cEdChara::Groups(), {"m_listConditions", "m_listFlows"});
+  check(cEdItem(), ItemForm(), cEdItem::Groups(), {"m_listConditions", "m_listCommands"});
 }
 
 }  // namespace
