@@ -8,6 +8,7 @@
 #include "model/entries/ed_chara.h"
 #include "model/entries/ed_item.h"
 #include "model/entries/entry_forms.h"
+#include "model/entries/entry_rules.h"
 #include "record/read_error.h"
 #include "support/byte_layout.h"
 #include "text/cp932.h"
@@ -341,6 +342,53 @@ TEST(EntryForms, EveryFormAndGroupMemberIsRegistered) {
   check(cEdBlock(), BlockForm(), cEdBlock::Groups(), {"m_listConditions"});
   check(cEdChara(), CharaForm(), cEdChara::Groups(), {"m_listConditions", "m_listFlows"});
   check(cEdItem(), ItemForm(), cEdItem::Groups(), {"m_listConditions", "m_listCommands"});
+}
+
+TEST(EntryRules, ControlsFollowTheValuesShown) {
+  cEdChara player;
+  player.m_nControl = 0;
+  cEdChara enemy;
+  enemy.m_nActionArea = 3;
+  enemy.m_bHasGroup = 1;
+  struct Case {
+    const cEdChara* chara;
+    const char* member;
+    eEntryRole role;
+    bool enabled;
+  } cases[] = {
+      {&player, "m_nSightShape", eEntryRole::CommonPalette, true},
+      {&player, "m_nSightRange", eEntryRole::CommonPalette, false},  // shape 0
+      {&player, "m_nClones", eEntryRole::CommonPalette, false},
+      {&enemy, "m_nSightShape", eEntryRole::CommonPalette, false},
+      {&enemy, "m_listConditions", eEntryRole::CommonPalette, true},
+      {&enemy, "m_bHasGroup", eEntryRole::CommonPalette, false},    // "全範囲"
+      {&enemy, "m_nControl", eEntryRole::Placed, false},
+      {&enemy, "m_nControl", eEntryRole::StagePalette, true},
+      {&enemy, "m_nInheritData", eEntryRole::StagePalette, false},  // "継承しない"
+      {&enemy, "m_nGraphicFrame", eEntryRole::StagePalette, true},  // kind "キャラ"
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FieldEnabled(*c.chara, c.member, c.role, 2), c.enabled) << c.member;
+  enemy.m_bbInherit[23] = 1;
+  EXPECT_FALSE(FieldEnabled(enemy, "m_nHP", eEntryRole::StagePalette, 2));
+
+  cEdBlock block;
+  ChangeBlockAction(block, 3);
+  EXPECT_EQ(block.m_nActionValue, 200);
+  EXPECT_TRUE(FieldEnabled(block, "m_nActionValue", eEntryRole::CommonPalette, 2));
+  ChangeBlockAction(block, 2);
+  EXPECT_FALSE(FieldEnabled(block, "m_nActionValue", eEntryRole::CommonPalette, 2));
+  EXPECT_FALSE(FieldEnabled(block, "m_nGraphicFrame", eEntryRole::CommonPalette, 2));  // kind "ブロック"
+
+  enemy.m_nInheritPalette = kPaletteCommon;
+  ChangeInheritPalette(enemy, kPaletteNone);
+  EXPECT_FALSE(enemy.Inherits(23));
+  EXPECT_EQ(InheritPaletteChoices(eEntryRole::StagePalette).size(), 2u);
+  EXPECT_EQ(InheritPaletteChoices(eEntryRole::Default).size(), 1u);
+
+  EXPECT_EQ(StepEntryIndex(1, -1, 6), 5);
+  EXPECT_EQ(StepEntryIndex(5, 1, 6), 1);
+  EXPECT_EQ(StepEntryIndex(2, 1, 6), 3);
 }
 
 }  // namespace

@@ -71,6 +71,15 @@ inline const cEdChara& cProjectOption::DefaultEntry<cEdChara>() const { return m
 template <>
 inline const cEdItem& cProjectOption::DefaultEntry<cEdItem>() const { return m_entryDefItem; }
 
+// The "継承のデフォルト" page binds one check box per flag of the nine vectors, in
+// their stored order: 3 x 11 + 3 x 37 + 3 x 13.
+inline constexpr int kDefInheritCheckCount =
+    3 * (cEdBlock::kGroupCount + cEdChara::kGroupCount + cEdItem::kGroupCount);
+static_assert(kDefInheritCheckCount == 183);
+inline constexpr const char* kDefInheritCountMismatch =
+    "継承データの数が一致しません！(バグかデータファイルが破損しているかどちらか)";
+inline constexpr const char* kDefInheritCountMismatchLog = "継承データの数が一致しません！";
+
 inline constexpr const char* kProjectOptionPath = "data\\PrjOption.dat";
 inline constexpr const char* kDefaultProjectOptionPath = "default\\PrjOption.dat";
 
