@@ -19,6 +19,9 @@ const std::vector<cFileKind>& FileKinds() {
       BgmKind(),
       SystemDataKind(),
       VarNamesKind(),
+      ProjectOptionKind(),
+      CommonPaletteKind(),
+      StagePaletteKind(),
   };
   return kinds;
 }

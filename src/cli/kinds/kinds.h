@@ -20,5 +20,8 @@ cFileKind SoundKind();
 cFileKind BgmKind();
 cFileKind SystemDataKind();
 cFileKind VarNamesKind();
+cFileKind ProjectOptionKind();
+cFileKind CommonPaletteKind();
+cFileKind StagePaletteKind();
 
 }  // namespace mn::cli
