@@ -111,7 +111,8 @@ TEST(StageLayer, SharingOnReadKeepsDifferentEntriesApart) {
   EXPECT_EQ(layer.Shared(2), layer.Shared(33));
   for (int a : {0, 2, 3, 4, 5})
     for (int c : {0, 2, 3, 4, 5}) {
-      if (a != c) EXPECT_NE(layer.Shared(a), layer.Shared(c)) << a << " " << c;
+      if (a == c) continue;
+      EXPECT_NE(layer.Shared(a), layer.Shared(c)) << a << " " << c;
     }
   EXPECT_EQ(layer.At(2).m_list, (std::vector<std::int32_t>{1, 3}));
   EXPECT_EQ(layer.At(3).m_strName, "B");
