@@ -1,0 +1,157 @@
+#include "model/entries/entry_forms.h"
+
+#include "model/entries/entry_base.h"
+
+namespace mn::model {
+namespace {
+
+using C = eFieldControl;
+
+const char* const kInheritPalettes[] = {"継承しない", "コモンパレット", "ステージパレット"};
+const char* const kGraphicKinds[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp"};
+const char* const kMarkDisplay[] = {"表示しない", "表示する", "エディターでのみ表示"};
+const char* const kOnOff[] = {"OFF", "ON"};
+const char* const kJudgeTypes[] = {"全ての条件が真なら成立", "1つ以上の条件が真なら成立"};
+const char* const kGiant[] = {"しない", "×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100"};
+
+const char* const kBlockTypes[] = {"当たらない", "当たる", "主人公が当たると即死"};
+const char* const kImmuneSides[] = {"なし", "0", "1", "2", "3", "4", "5", "6", "7"};
+const char* const kBlockActions[] = {"なし", "ジャンプ X=高さ(hbl)", "ジャンプ禁止", "移動速度変更 X=％",
+                                     "左移動 X=移動速度", "右移動 X=移動速度"};
+const char* const kItemPalettes[] = {"なし", "コモンパレット", "ステージパレット"};
+
+const char* const kRunTypes[] = {"通常実行", "反転実行", "往復実行"};
+const char* const kControls[] = {"プレイヤー", "コンピューター"};
+const char* const kPlayerNos[] = {"1"};
+const char* const kFlying[] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)", "ON (ブロックに当たると即死)"};
+const char* const kInvincible[] = {"OFF", "ON (ショットが当たる)", "ON (ショットがすり抜ける)"};
+const char* const kInvincibleEffects[] = {"なし", "白", "黒", "赤", "緑", "青", "黄", "赤紫", "青紫", "4色"};
+const char* const kSightShapes[] = {"画面内全て", "キャラを中心とした円形", "キャラの前方に円形",
+                                    "キャラを中心とした正方形", "キャラの前方に正方形"};
+const char* const kBodyHitRanges[] = {"キャラ対キャラの当たり判定範囲（推奨）", "キャラ対ショットの当たり判定範囲",
+                                      "ショット対キャラの当たり判定範囲", "32×32"};
+const char* const kActionAreas[] = {"画面内", "X座標のみ画面内", "Y座標のみ画面内", "全範囲"};
+const char* const kActionJudges[] = {"範囲かグループが真なら成立", "一度範囲かグループが真になると、以後無条件で成立",
+                                     "範囲とグループが偽なら成立"};
+const char* const kTakeTypes[] = {"1回だけ取れる", "何回でも取れる", "取れない"};
+
+const cFieldDesc kInheritPalette{"m_nInheritPalette", "継承パレット", C::Choice, 0, 2, 1, 0, kInheritPalettes};
+const cFieldDesc kInheritData{"m_nInheritData", "継承データ", C::Number, 0, kMaxPaletteEntries};
+const cFieldDesc kJudgeType{"m_nJudgeType", "判定タイプ", C::Choice, 0, 1, 1, 0, kJudgeTypes};
+const cFieldDesc kLatch{"m_bLatch", "一度条件が成立すると、以後無条件で成立", C::Check, 0, 1};
+const cFieldDesc kGraphicNo{"m_nGraphicNo", "グラフィック", C::Number, 1, kMaxGraphicNo};
+const cFieldDesc kGraphicKind{"m_nGraphicKind", "グラフィック", C::Choice, 0, 4, 1, 0, kGraphicKinds};
+const cFieldDesc kTransparent{"m_bTransparent", "透明", C::Choice, 0, 1, 1, 0, kOnOff};
+const cFieldDesc kMarkDisplayField{"m_nMarkDisplay", "マーク", C::Choice, 0, 2, 1, 0, kMarkDisplay};
+const cFieldDesc kMarkNo{"m_nMarkNo", "マーク", C::Number, 0, kMaxGraphicNo};
+const cFieldDesc kOffsetX{"m_nOffsetX", "初期位置のズレX(dot)", C::Number, -640, 640};
+const cFieldDesc kOffsetY{"m_nOffsetY", "初期位置のズレY(dot)", C::Number, -640, 640};
+const cFieldDesc kZOrder{"m_nZOrder", "Z座標", C::Number, 0, 7};
+const cFieldDesc kGiantField{"m_nGiant", "巨大化", C::Choice, 1, 10, 1, 0, kGiant};
+
+const cFieldDesc kBlock[] = {
+    {"m_strName", "ブロック名", C::Text, 0, 0, 1, kEntryNameMaxBytes},
+    kInheritPalette, kInheritData, kJudgeType, kLatch, kGraphicNo, kGraphicKind,
+    {"m_nGraphicFrame", "コマ", C::Number, 0, 39},
+    {"m_bFront", "キャラより手前に表示", C::Check, 0, 1},
+    kTransparent, kMarkDisplayField, kMarkNo,
+    {"m_nBlockType", "ブロックタイプ", C::Choice, 0, 2, 1, 0, kBlockTypes},
+    {"m_nImmuneSide", "無効勢力", C::Choice, -1, 7, 1, 0, kImmuneSides},
+    {"m_nAction", "アクション", C::Choice, 0, 5, 1, 0, kBlockActions},
+    {"m_nActionValue", "X = ", C::Number, 0, 500},
+    {"m_nItemPalette", "取得アイテム", C::Choice, 0, 2, 1, 0, kItemPalettes},
+    {"m_nItemIndex", "取得アイテム", C::Number, 0, kMaxPaletteEntries},
+    {"m_bNoBlockSummon", "ブロック召喚を無効化（ブロック召喚による変更を許可しない）", C::Check, 0, 1},
+};
+
+const cFieldDesc kChara[] = {
+    {"m_strName", "キャラ名", C::Text, 0, 0, 1, kEntryNameMaxBytes},
+    kInheritPalette, kInheritData, kJudgeType, kLatch,
+    {"m_bFacingRight", "右向き", C::Check, 0, 1},
+    {"m_nClones", "分身数", C::Number, 0, 32},
+    kOffsetX,
+    {"m_nOffsetXClone", "＋分身値×", C::Number, -640, 640},
+    kOffsetY,
+    {"m_nOffsetYClone", "＋分身値×", C::Number, -640, 640},
+    {"m_bFlipX", "右向き配置なら反転", C::Check, 0, 1},
+    {"m_bFlipY", "右向き配置なら反転", C::Check, 0, 1},
+    kGraphicNo, kGraphicKind,
+    {"m_nGraphicFrame", "ズレ", C::Number, -19, 19},
+    {"m_nAnimeSet", "アニメセット", C::Number, 0, kMaxPaletteEntries},
+    kZOrder, kTransparent,
+    {"m_nStartEffect", "初期のキャラエフェクト", C::Number, 0, kMaxPaletteEntries},
+    {"m_nStartEffectRun", "実行タイプ", C::Choice, 0, 2, 1, 0, kRunTypes},
+    {"m_bStartEffectLoop", "ループ実行", C::Check, 0, 1},
+    {"m_nDeathEffect", "死亡時のキャラエフェクト", C::Number, 0, kMaxPaletteEntries},
+    {"m_nDeathEffectRun", "実行タイプ", C::Choice, 0, 2, 1, 0, kRunTypes},
+    kMarkDisplayField, kMarkNo,
+    {"m_nControl", "操作", C::Choice, 0, 1, 1, 0, kControls},
+    {"m_nPlayerNo", "プレイヤー番号", C::Choice, 0, 0, 1, 0, kPlayerNos},
+    {"m_nSide", "勢力", C::Number, 0, 7},
+    {"m_nCharaID", "キャラID", C::Number, 0, 99},
+    {"m_nFlying", "飛行", C::Choice, 0, 3, 1, 0, kFlying},
+    {"m_bFixedDirection", "向き固定（自動で進行方向へ向かない）", C::Check, 0, 1},
+    {"m_nInvincible", "無敵", C::Choice, 0, 2, 1, 0, kInvincible},
+    {"m_nInvincibleEffect", "無敵エフェクト", C::Choice, 0, 9, 1, 0, kInvincibleEffects},
+    {"m_bActsAsBlock", "ブロック", C::Choice, 0, 1, 1, 0, kOnOff},
+    kGiantField,
+    {"m_bScrollSync", "オートスクロールとシンクロ（飛行の主人公か飛行で誘導移動する敵なら推奨）", C::Check, 0, 1},
+    {"m_nSightShape", "視界", C::Choice, 0, 4, 1, 0, kSightShapes},
+    {"m_nSightRange", "範囲(hbl)", C::Number, 0, 40},
+    {"m_nHP", "HP", C::Number, 1, 999999},
+    {"m_nSP", "SP", C::Number, 0, 999999},
+    {"m_nStopEase", "慣性移動時の止まりやすさ", C::Number, 0, 200},
+    {"m_nBodyHitRange", "体当たりの当たり判定範囲", C::Choice, 0, 3, 1, 0, kBodyHitRanges},
+    {"m_nBodyHitPower", "体当たりの威力", C::Number, -999999, 999999},
+    {"m_nBodyHitImpact", "体当たりの衝撃(hbl)", C::Number, -20, 20},
+    {"m_nBodyHitEffect", "体当たりのエフェクト", C::Number, 0, kMaxPaletteEntries},
+    {"m_nDefence", "防御力", C::Number, 0, 999999},
+    {"m_nImpactResist", "衝撃耐性", C::Number, 0, 20},
+    {"m_nScore", "スコア", C::Number, -999999, 999999},
+    {"m_bCarryItems", "キャラと同位置のアイテムを所持", C::Check, 0, 1},
+    {"m_bHasGroup", "グループあり", C::Check, 0, 1},
+    {"m_nGroupNo", "グループ番号", C::Number, 0, 59},
+    {"m_nActionArea", "範囲", C::Choice, 0, 3, 1, 0, kActionAreas},
+    {"m_nActionJudge", "判定タイプ", C::Choice, 0, 2, 1, 0, kActionJudges},
+};
+
+const cFieldDesc kItem[] = {
+    {"m_strName", "アイテム名", C::Text, 0, 0, 1, kEntryNameMaxBytes},
+    kInheritPalette, kInheritData, kJudgeType, kLatch, kOffsetX, kOffsetY, kGraphicNo, kGraphicKind,
+    {"m_nGraphicFrame", "コマ", C::Number, 0, 39},
+    kZOrder, kTransparent, kMarkDisplayField, kMarkNo,
+    {"m_bShowOverHead", "取得時、キャラの頭上にアイテムを表示", C::Check, 0, 1},
+    {"m_nTakeType", "取得タイプ", C::Choice, 0, 2, 1, 0, kTakeTypes},
+    kGiantField,
+    {"m_nSound", "効果音", C::Number, 0, kMaxPaletteEntries},
+};
+
+}  // namespace
+
+std::span<const cFieldDesc> BlockForm() { return kBlock; }
+std::span<const cFieldDesc> CharaForm() { return kChara; }
+std::span<const cFieldDesc> ItemForm() { return kItem; }
+std::span<const char* const> InheritPaletteNames() { return kInheritPalettes; }
+std::span<const char* const> GraphicKindNames() { return kGraphicKinds; }
+
+cGraphicRange GraphicRange(int graphicKind, bool chara, int charaExcBmpRows) {
+  if (graphicKind == kGraphicChara)
+    return chara ? cGraphicRange{1, kMaxGraphicNo, -19, 19, true, true}
+                 : cGraphicRange{1, kMaxGraphicNo, 0, 39, true, true};
+  if (graphicKind == kGraphicExc)
+    return chara ? cGraphicRange{1, charaExcBmpRows - 1, -239, 239, true, false}
+                 : cGraphicRange{1, charaExcBmpRows - 1, 0, 239, true, false};
+  return {1, kMaxGraphicNo, 0, 0, false, true};
+}
+
+bool BlockActionRange(int action, int& min, int& max, int& defaultValue) {
+  switch (action) {
+    case 1: min = 1, max = 20, defaultValue = 7; return true;
+    case 3: min = 0, max = 500, defaultValue = 200; return true;
+    case 4:
+    case 5: min = 1, max = 200, defaultValue = 30; return true;
+    default: min = max = defaultValue = 0; return false;
+  }
+}
+
+}  // namespace mn::model
