@@ -1,23 +1,26 @@
 #pragma once
 // What the stage needs from the rest of the project to validate and save itself: the
-// database sizes for entry normalisation and the music number, the common palette (the
-// inheritance parent of placed entries) and the project options (the default entries
-// that fill a palette list that is too short).
-#include "model/entries/entry_base.h"
-
-namespace mn::model {
-class cCommonPalette;
-class cProjectOption;
-}  // namespace mn::model
+// database sizes for entry normalisation and the music number, the common palette's
+// lists (the inheritance parents of placed entries) and the project's default entries
+// (which fill a palette list that is too short).
+#include "model/entries/ed_block.h"
+#include "model/entries/ed_chara.h"
+#include "model/entries/ed_item.h"
 
 namespace mn::stage {
 
 struct cStageContext {
   // Database sizes and the exclusive-bitmap count; the palette sizes are filled in by
-  // the stage itself from the common palette and its own.
+  // the stage itself from the common lists and its own.
   model::cEntryContext m_entries;
-  const model::cCommonPalette* m_pCommonPalette = nullptr;  // none: no common parents
-  const model::cProjectOption* m_pOptions = nullptr;        // none: built-in defaults
+  // The common palette's lists; null: no common parents.
+  const model::cEntryList<model::cEdBlock>* m_pCommonBlocks = nullptr;
+  const model::cEntryList<model::cEdChara>* m_pCommonCharas = nullptr;
+  const model::cEntryList<model::cEdItem>* m_pCommonItems = nullptr;
+  // The project options' default entries; null: the kind's entry with graphic 1.
+  const model::cEdBlock* m_pDefBlock = nullptr;
+  const model::cEdChara* m_pDefChara = nullptr;
+  const model::cEdItem* m_pDefItem = nullptr;
 };
 
 }  // namespace mn::stage

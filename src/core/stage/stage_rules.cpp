@@ -2,8 +2,6 @@
 // around every read and save.
 #include <algorithm>
 
-#include "model/palettes/common_palette.h"
-#include "model/options/project_option.h"
 #include "stage/stage.h"
 #include "stage/stage_context.h"
 
@@ -105,23 +103,16 @@ void cStage::ValidateStage(const cStageContext& context) {
   ApplyHitLevel(m_nHitLevel);
   if (m_nBgm < 0 || m_nBgm >= context.m_entries.m_database.m_nBgms) m_nBgm = 0;
 
-  if (context.m_pOptions) {
-    GrowToTwo(m_palette.m_listBlocks, context.m_pOptions->m_entryDefBlock);
-    GrowToTwo(m_palette.m_listCharas, context.m_pOptions->m_entryDefChara);
-    GrowToTwo(m_palette.m_listItems, context.m_pOptions->m_entryDefItem);
-  } else {
-    GrowToTwo(m_palette.m_listBlocks, BuiltInDefault<model::cEdBlock>());
-    GrowToTwo(m_palette.m_listCharas, BuiltInDefault<model::cEdChara>());
-    GrowToTwo(m_palette.m_listItems, BuiltInDefault<model::cEdItem>());
-  }
+  GrowToTwo(m_palette.m_listBlocks, context.m_pDefBlock ? *context.m_pDefBlock : BuiltInDefault<model::cEdBlock>());
+  GrowToTwo(m_palette.m_listCharas, context.m_pDefChara ? *context.m_pDefChara : BuiltInDefault<model::cEdChara>());
+  GrowToTwo(m_palette.m_listItems, context.m_pDefItem ? *context.m_pDefItem : BuiltInDefault<model::cEdItem>());
 
   model::cEntryContext entries = context.m_entries;
   flow::cPaletteSizes& sizes = entries.m_palettes;
-  if (const model::cCommonPalette* common = context.m_pCommonPalette) {
-    sizes.m_nCommonBlocks = static_cast<int>(common->m_listBlocks.size());
-    sizes.m_nCommonCharas = static_cast<int>(common->m_listCharas.size());
-    sizes.m_nCommonItems = static_cast<int>(common->m_listItems.size());
-  }
+  auto sizeOf = [](const auto* list) { return list ? static_cast<int>(list->size()) : 0; };
+  sizes.m_nCommonBlocks = sizeOf(context.m_pCommonBlocks);
+  sizes.m_nCommonCharas = sizeOf(context.m_pCommonCharas);
+  sizes.m_nCommonItems = sizeOf(context.m_pCommonItems);
   sizes.m_nStageBlocks = static_cast<int>(m_palette.m_listBlocks.size());
   sizes.m_nStageCharas = static_cast<int>(m_palette.m_listCharas.size());
   sizes.m_nStageItems = static_cast<int>(m_palette.m_listItems.size());
@@ -147,7 +138,6 @@ void cStage::ValidateStage(const cStageContext& context) {
 
 void cStage::PrepareForSave(const cStageContext& context) {
   ValidateStage(context);
-  const model::cCommonPalette* common = context.m_pCommonPalette;
   auto inherit = [&](auto& layer, const auto* commonList, const auto& stageList) {
     layer.ReplaceEach([&](const auto& entry) {
       auto copy = std::make_shared<std::remove_cvref_t<decltype(entry)>>(entry);
@@ -155,9 +145,9 @@ void cStage::PrepareForSave(const cStageContext& context) {
       return std::shared_ptr<const std::remove_cvref_t<decltype(entry)>>(std::move(copy));
     });
   };
-  inherit(m_layerBlocks, common ? &common->m_listBlocks : nullptr, m_palette.m_listBlocks);
-  inherit(m_layerCharas, common ? &common->m_listCharas : nullptr, m_palette.m_listCharas);
-  inherit(m_layerItems, common ? &common->m_listItems : nullptr, m_palette.m_listItems);
+  inherit(m_layerBlocks, context.m_pCommonBlocks, m_palette.m_listBlocks);
+  inherit(m_layerCharas, context.m_pCommonCharas, m_palette.m_listCharas);
+  inherit(m_layerItems, context.m_pCommonItems, m_palette.m_listItems);
 }
 
 }  // namespace mn::stage
