@@ -20,5 +20,6 @@ cFileKind SoundKind();
 cFileKind BgmKind();
 cFileKind SystemDataKind();
 cFileKind VarNamesKind();
+cFileKind StageKind();
 
 }  // namespace mn::cli

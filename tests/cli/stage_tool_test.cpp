@@ -1,0 +1,69 @@
+// The tool on stage files: convert applies the project's common palette to placed
+// entries, dump shows the layers, and a stage outside its project is refused.
+#include <gtest/gtest.h>
+
+#include "cli/tool_run.h"
+#include "record/record_file.h"
+#include "stage/stage_file.h"
+#include "support/test_folder.h"
+
+namespace mn::test {
+namespace {
+
+const std::string kTool = MILNESTA_TOOL;
+
+// A common palette whose block 1 has graphic 7.
+void WriteCommonPalette(const std::string& path) {
+  model::cEntryList<model::cEdBlock> blocks(2);
+  blocks[1].m_nGraphicNo = 7;
+  model::cEntryList<model::cEdChara> charas(2);
+  model::cEntryList<model::cEdItem> items(2);
+  record::cByteWriter out;
+  out.Int32(513);
+  out.Int32(0);
+  out.Int32(0);
+  record::WriteList(blocks, out);
+  record::WriteList(charas, out);
+  record::WriteList(items, out);
+  WriteFile(path, out.Bytes());
+}
+
+// A stage whose block at (2, 1) takes its graphic from common block 1.
+void WriteStage(const std::string& path) {
+  stage::cStage stage;
+  model::cEdBlock block;
+  block.m_nGraphicNo = 3;
+  block.m_nInheritPalette = 1;
+  block.m_nInheritData = 1;
+  block.m_bbInherit[2] = 1;
+  stage.m_layerBlocks.SetCopy(stage.CellIndex(2, 1), block);
+  record::cByteWriter out;
+  out.Int32(513);
+  stage.Write(out);
+  WriteFile(path, out.Bytes());
+}
+
+TEST(ToolStage, ConvertAndDumpInTheProject) {
+  cTestFolder folder;
+  WriteCommonPalette("project/data/CommonPalette.cplt4");
+  WriteStage("a.stg4_513");
+  cRunResult run = RunProgram(kTool + " convert a.stg4_513 b.stg4_513 --project project");
+  ASSERT_EQ(run.m_nExitCode, 0) << run.m_strOut;
+  stage::cStage back;
+  record::cOpenedFile file;
+  ASSERT_TRUE(record::OpenNativeForRead("b.stg4_513", file, nullptr));
+  ASSERT_TRUE(record::ReadRecordBytes(back, file, nullptr));
+  EXPECT_EQ(back.Block(back.CellIndex(2, 1)).m_nGraphicNo, 7);
+
+  run = RunProgram(kTool + " dump a.stg4_513 --project project");
+  ASSERT_EQ(run.m_nExitCode, 0) << run.m_strOut;
+  EXPECT_NE(run.m_strOut.find("\"m_layerBlocks\""), std::string::npos);
+  EXPECT_NE(run.m_strOut.find("\"index\": 34"), std::string::npos);
+
+  run = RunProgram(kTool + " dump a.stg4_513");
+  EXPECT_NE(run.m_nExitCode, 0);
+  EXPECT_NE(run.m_strOut.find("common palette"), std::string::npos) << run.m_strOut;
+}
+
+}  // namespace
+}  // namespace mn::test
