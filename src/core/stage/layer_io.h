@@ -21,6 +21,7 @@
 #include "record/byte_writer.h"
 #include "record/field_record.h"
 #include "record/version.h"
+#include "stage/flat_lookup.h"
 #include "stage/stage_layer.h"
 
 namespace mn::stage {
@@ -68,8 +69,7 @@ void ReadLayer(cStageLayer<Entry>& layer, int width, record::cByteReader& in, co
 
   const cFieldPartScanner scanner(Entry{}, in.Version());
   std::vector<cCandidate> candidates;
-  std::unordered_map<std::size_t, std::vector<std::uint32_t>> byPrefix;
-  const std::hash<std::string_view> hash;
+  cFlatMultiMap byPrefix;
 
   // Every cell takes its index and the two counts of a record at least.
   const std::int32_t count = in.Count(what, 12);
@@ -82,24 +82,21 @@ void ReadLayer(cStageLayer<Entry>& layer, int width, record::cByteReader& in, co
     const std::string_view rest = in.Rest();
     std::size_t fieldPart = 0;
     const bool scanned = scanner.Scan(rest, fieldPart);
-    std::size_t key = 0;
+    std::uint64_t key = 0;
     if (scanned) {
-      key = hash(rest.substr(0, fieldPart));
-      auto bucket = byPrefix.find(key);
+      key = HashBytes(rest.substr(0, fieldPart));
       const cCandidate* match = nullptr;
-      if (bucket != byPrefix.end()) {
-        for (std::uint32_t c : bucket->second) {
-          const cCandidate& cand = candidates[c];
-          const std::size_t size = cand.m_bytes.size();
-          const std::size_t tail = cand.m_nFieldPart + kPlacement;
-          if (cand.m_nFieldPart == fieldPart && size <= rest.size() &&
-              std::memcmp(cand.m_bytes.data(), rest.data(), fieldPart) == 0 &&
-              std::memcmp(cand.m_bytes.data() + tail, rest.data() + tail, size - tail) == 0) {
-            match = &cand;
-            break;
-          }
-        }
-      }
+      byPrefix.Find(key, [&](std::uint32_t c) {
+        const cCandidate& cand = candidates[c];
+        const std::size_t size = cand.m_bytes.size();
+        const std::size_t tail = cand.m_nFieldPart + kPlacement;
+        if (cand.m_nFieldPart != fieldPart || size > rest.size() ||
+            std::memcmp(cand.m_bytes.data(), rest.data(), fieldPart) != 0 ||
+            std::memcmp(cand.m_bytes.data() + tail, rest.data() + tail, size - tail) != 0)
+          return false;
+        match = &cand;
+        return true;
+      });
       if (match) {
         in.Skip(match->m_bytes.size(), what);
         layer.Set(index, match->m_entry);
@@ -116,9 +113,9 @@ void ReadLayer(cStageLayer<Entry>& layer, int width, record::cByteReader& in, co
     if (scanned && size >= fieldPart + kPlacement) {
       if (candidates.size() >= kMaxCandidates) {
         candidates.clear();
-        byPrefix.clear();
+        byPrefix.Clear();
       }
-      byPrefix[key].push_back(static_cast<std::uint32_t>(candidates.size()));
+      byPrefix.Insert(key, static_cast<std::uint32_t>(candidates.size()));
       candidates.push_back({rest.substr(0, size), fieldPart, shared});
     }
     layer.Set(index, std::move(shared));

@@ -37,6 +37,12 @@ using cItemLayer = cStageLayer<model::cEdItem>;
 class cStage : public cStageSettings {
  public:
   cStage();
+  // Moving a stage moves its layers (the record base declares a destructor, which would
+  // otherwise turn every move into a copy of all cells).
+  cStage(const cStage&) = default;
+  cStage(cStage&&) noexcept = default;
+  cStage& operator=(const cStage&) = default;
+  cStage& operator=(cStage&&) noexcept = default;
 
   record::cCheckedVector<std::int32_t> m_anRanking;  // "スコア", "残り時間", ... flags
   std::array<cStageMargin, kMarginCount> m_aMargins;

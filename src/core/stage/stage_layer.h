@@ -6,10 +6,10 @@
 // copies pointers only. Memory follows the distinct entries, not the cells.
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 
 #include "record/checked_container.h"
+#include "stage/flat_lookup.h"
 
 namespace mn::stage {
 
@@ -82,16 +82,31 @@ class cStageLayer {
   template <class F>
   void ReplaceEach(F&& change) {
     // Old objects are held until the end so that no address is reused meanwhile.
-    std::unordered_map<const Entry*, std::pair<Ptr, Ptr>> done;
+    std::vector<std::pair<Ptr, Ptr>> done;
+    cFlatMultiMap byOld;
+    const Entry* lastOld = nullptr;
+    Ptr lastNew;
     for (Ptr& cell : m_cells) {
       if (!cell) continue;
-      auto it = done.find(cell.get());
-      if (it == done.end()) {
-        Ptr replacement = change(*cell);
-        if (replacement && replacement->IsEmpty()) replacement.reset();
-        it = done.emplace(cell.get(), std::make_pair(cell, std::move(replacement))).first;
+      if (cell.get() != lastOld) {
+        lastOld = cell.get();
+        const std::uint64_t key = HashPointer(lastOld);
+        const Ptr* found = nullptr;
+        byOld.Find(key, [&](std::uint32_t i) {
+          if (done[i].first.get() != lastOld) return false;
+          found = &done[i].second;
+          return true;
+        });
+        if (found) {
+          lastNew = *found;
+        } else {
+          lastNew = change(*cell);
+          if (lastNew && lastNew->IsEmpty()) lastNew.reset();
+          byOld.Insert(key, static_cast<std::uint32_t>(done.size()));
+          done.emplace_back(cell, lastNew);
+        }
       }
-      cell = it->second.second;
+      cell = lastNew;
     }
   }
 
