@@ -20,6 +20,9 @@ const std::vector<cFileKind>& FileKinds() {
       SystemDataKind(),
       VarNamesKind(),
       StageKind(),
+      ProjectOptionKind(),
+      CommonPaletteKind(),
+      StagePaletteKind(),
   };
   return kinds;
 }

@@ -10,6 +10,7 @@ const std::vector<cFactoryStep>& FactorySteps() {
       {"images", WriteImages},
       {"sounds", WriteSounds},
       {"database", WriteDatabase},
+      {"palette", WritePalette},
   };
   return steps;
 }

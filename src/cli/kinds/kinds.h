@@ -21,5 +21,8 @@ cFileKind BgmKind();
 cFileKind SystemDataKind();
 cFileKind VarNamesKind();
 cFileKind StageKind();
+cFileKind ProjectOptionKind();
+cFileKind CommonPaletteKind();
+cFileKind StagePaletteKind();
 
 }  // namespace mn::cli

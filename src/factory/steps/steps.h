@@ -9,5 +9,6 @@ bool WriteWorldMap(std::string& error);
 bool WriteImages(std::string& error);
 bool WriteSounds(std::string& error);
 bool WriteDatabase(std::string& error);
+bool WritePalette(std::string& error);
 
 }  // namespace mn::factory

@@ -34,16 +34,12 @@ void cEntryBase::WritePosition(record::cByteWriter& out) const {
 }
 
 void cEntryBase::ReadInheritAndConditions(record::cByteReader& in) {
-  const std::int32_t count = in.Count("the count of inheritance flags", 1);
-  cInheritFlags flags(static_cast<std::size_t>(count));
-  if (count > 0) in.ReadBytes(flags.data(), flags.size(), "the inheritance flags");
-  m_bbInherit = std::move(flags);
+  ReadInheritFlags(m_bbInherit, in);
   flow::ReadRecords(m_listConditions, in, "the count of appearance conditions", flow::kMinConditionBytes);
 }
 
 void cEntryBase::WriteInheritAndConditions(record::cByteWriter& out) const {
-  out.Int32(static_cast<std::int32_t>(m_bbInherit.size()));
-  out.WriteBytes(m_bbInherit.data(), m_bbInherit.size());
+  WriteInheritFlags(m_bbInherit, out);
   flow::WriteRecords(m_listConditions, out);
 }
 
@@ -94,6 +90,18 @@ void cEntryBase::CopyGroups(const cEntryBase& parent, std::span<const int> field
 bool cEntryBase::EqualCommon(const cEntryBase& other) const {
   return EqualFields(other) && m_bbInherit == other.m_bbInherit &&
          m_listConditions == other.m_listConditions;
+}
+
+void ReadInheritFlags(cInheritFlags& flags, record::cByteReader& in) {
+  const std::int32_t count = in.Count("the count of inheritance flags", 1);
+  cInheritFlags fresh(static_cast<std::size_t>(count));
+  if (count > 0) in.ReadBytes(fresh.data(), fresh.size(), "the inheritance flags");
+  flags = std::move(fresh);
+}
+
+void WriteInheritFlags(const cInheritFlags& flags, record::cByteWriter& out) {
+  out.Int32(static_cast<std::int32_t>(flags.size()));
+  out.WriteBytes(flags.data(), flags.size());
 }
 
 void InsertInheritFlag(cInheritFlags& flags, int size, int index, std::int8_t value) {

@@ -99,6 +99,10 @@ class cEntryBase : public record::cFieldRecord {
   bool EqualCommon(const cEntryBase& other) const;
 };
 
+// A flag vector as stored: int32 count, then one byte per flag.
+void ReadInheritFlags(cInheritFlags& flags, record::cByteReader& in);
+void WriteInheritFlags(const cInheritFlags& flags, record::cByteWriter& out);
+
 // Resizes flags to size (new flags 0), moves every flag from index on one place up
 // (the last drops out) and sets flag index to value: how old files gain new groups.
 void InsertInheritFlag(cInheritFlags& flags, int size, int index, std::int8_t value);

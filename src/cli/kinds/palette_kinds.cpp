@@ -1,0 +1,63 @@
+#include "kinds/kinds.h"
+#include "model/options/project_option.h"
+#include "model/palette/palette_files.h"
+#include "model/palette/project_context.h"
+#include "record_kind.h"
+
+namespace mn::cli {
+namespace {
+
+// Palettes are read in the context of the project (database sizes, project options and,
+// for stage palettes, the common palette) the way the editor reads them.
+class cLoadedCommonPalette : public cLoadedFile {
+ public:
+  model::cCommonPalette m_palette;
+  record::cDumpNode Dump() const override { return m_palette.Dump(); }
+  bool SavedBytes(std::string& bytes, std::string& error) const override {
+    return record::RecordFileBytes(m_palette, bytes, &error);
+  }
+};
+
+class cLoadedStagePalette : public cLoadedFile {
+ public:
+  model::cStagePalette m_palette;
+  record::cDumpNode Dump() const override { return m_palette.DumpLists(); }
+  bool SavedBytes(std::string& bytes, std::string& error) const override {
+    return model::StagePaletteFileBytes(m_palette, bytes, &error);
+  }
+};
+
+std::unique_ptr<cLoadedFile> LoadCommon(const std::filesystem::path& path, std::string& error) {
+  model::cProjectContext project;
+  record::cLoadWarnings warnings;
+  model::LoadProjectContextReadOnly(project, warnings, false);
+  record::cOpenedFile file;
+  auto loaded = std::make_unique<cLoadedCommonPalette>();
+  if (!record::OpenNativeForRead(path, file, &error) ||
+      !model::ReadCommonPaletteBytes(loaded->m_palette, file, project.m_options, project.Context(nullptr), &error))
+    return nullptr;
+  return loaded;
+}
+
+std::unique_ptr<cLoadedFile> LoadStage(const std::filesystem::path& path, std::string& error) {
+  model::cProjectContext project;
+  record::cLoadWarnings warnings;
+  model::LoadProjectContextReadOnly(project, warnings, true);
+  record::cOpenedFile file;
+  auto loaded = std::make_unique<cLoadedStagePalette>();
+  if (!record::OpenNativeForRead(path, file, &error) ||
+      !model::ReadStagePaletteBytes(loaded->m_palette, file, project.m_common, project.m_options,
+                                    project.Context(nullptr), &error))
+    return nullptr;
+  return loaded;
+}
+
+}  // namespace
+
+cFileKind ProjectOptionKind() {
+  return {"PrjOption", NameIs("prjoption.dat"), LoadAsRecord<model::cProjectOption>()};
+}
+cFileKind CommonPaletteKind() { return {"CommonPalette", NameEndsWith(".cplt4"), LoadCommon}; }
+cFileKind StagePaletteKind() { return {"StagePalette", NameEndsWith(".plt4"), LoadStage}; }
+
+}  // namespace mn::cli

@@ -1,0 +1,29 @@
+#include "model/palette/project_context.h"
+
+#include "model/palette/palette_files.h"
+#include "model/palette/palette_inheritance.h"
+#include "record/record_file.h"
+
+namespace mn::model {
+
+cEntryContext cProjectContext::Context(const cStagePalette* stage) const {
+  return MakeEntryContext(m_database, m_common, stage);
+}
+
+void LoadProjectContextReadOnly(cProjectContext& context, record::cLoadWarnings& warnings,
+                                bool withCommonPalette) {
+  context.m_database.ApplyDefaults();
+  context.m_database.ForEachTable([&warnings](auto& table, const char* file, int, bool) {
+    std::string error;
+    if (record::LoadTable(table, std::string(kDatabaseFolder) + file, &error)) return;
+    warnings.Add(error);
+    if (!record::LoadTable(table, std::string(kDefaultDatabaseFolder) + file, &error)) warnings.Add(error);
+  });
+  context.m_database.Normalize();
+  LoadProjectOptions(context.m_options, warnings, false);
+  if (withCommonPalette &&
+      !LoadCommonPalette(context.m_common, context.m_options, context.Context(nullptr), warnings, false))
+    context.m_common.ResetToDefaults(context.m_options);
+}
+
+}  // namespace mn::model
