@@ -1,5 +1,5 @@
 // The tool on stage files: convert applies the project's common palette to placed
-// entries, dump shows the layers, and a stage outside its project is refused.
+// entries, dump shows the layers, and a damaged stage is refused.
 #include <gtest/gtest.h>
 
 #include "cli/tool_run.h"
@@ -60,9 +60,12 @@ TEST(ToolStage, ConvertAndDumpInTheProject) {
   EXPECT_NE(run.m_strOut.find("\"m_layerBlocks\""), std::string::npos);
   EXPECT_NE(run.m_strOut.find("\"index\": 34"), std::string::npos);
 
-  run = RunProgram(kTool + " dump a.stg4_513");
+  // A damaged stage is refused with the file and the byte offset.
+  std::string torn = ReadFile("a.stg4_513");
+  WriteFile("c.stg4_513", torn.substr(0, torn.size() - 2));
+  run = RunProgram(kTool + " dump c.stg4_513 --project project");
   EXPECT_NE(run.m_nExitCode, 0);
-  EXPECT_NE(run.m_strOut.find("common palette"), std::string::npos) << run.m_strOut;
+  EXPECT_NE(run.m_strOut.find("byte offset"), std::string::npos) << run.m_strOut;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/palette/palette_files.h"
 #include "record/record_file.h"
 #include "stage/layer_io.h"
 
@@ -43,7 +44,7 @@ void cStage::Read(record::cByteReader& in) {
   m_anRanking.assign(static_cast<std::size_t>(ranks), 0);
   for (std::int32_t& flag : m_anRanking) flag = in.Int32("a ranking flag");
   for (cStageMargin& margin : m_aMargins) margin.Read(in);
-  ReadPaletteLists(m_palette, in);
+  model::ReadStagePaletteLists(m_palette, in);
   ResetEntryZero(m_palette.m_listBlocks);
   ResetEntryZero(m_palette.m_listCharas);
   ResetEntryZero(m_palette.m_listItems);
@@ -80,7 +81,7 @@ void cStage::Write(record::cByteWriter& out) const {
   out.Int32(static_cast<std::int32_t>(m_anRanking.size()));
   for (std::int32_t flag : m_anRanking) out.Int32(flag);
   for (const cStageMargin& margin : m_aMargins) margin.Write(out);
-  WritePaletteLists(m_palette, out);
+  model::WriteStagePaletteLists(m_palette, out);
   WriteLayer(m_layerBlocks, out);
   const std::vector<std::int32_t> itemOrder = ItemOrder();
   WriteLayer<model::cEdChara>(m_layerCharas, out, [&](int index, const model::cEdChara& chara) {

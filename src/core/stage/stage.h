@@ -10,12 +10,12 @@
 #include "model/entries/ed_block.h"
 #include "model/entries/ed_chara.h"
 #include "model/entries/ed_item.h"
+#include "model/palette/palette.h"
 #include "model/variables/var_name.h"
 #include "record/checked_container.h"
 #include "stage/stage_background.h"
 #include "stage/stage_layer.h"
 #include "stage/stage_margin.h"
-#include "stage/stage_palette_lists.h"
 #include "stage/stage_settings.h"
 
 namespace mn::stage {
@@ -46,7 +46,7 @@ class cStage : public cStageSettings {
 
   record::cCheckedVector<std::int32_t> m_anRanking;  // "スコア", "残り時間", ... flags
   std::array<cStageMargin, kMarginCount> m_aMargins;
-  cStagePaletteLists m_palette;
+  model::cStagePalette m_palette;
   cBlockLayer m_layerBlocks;
   cCharaLayer m_layerCharas;
   cItemLayer m_layerItems;

@@ -7,6 +7,12 @@
 #include "model/entries/ed_chara.h"
 #include "model/entries/ed_item.h"
 
+namespace mn::model {
+class cGameDatabase;
+class cCommonPalette;
+class cProjectOption;
+}  // namespace mn::model
+
 namespace mn::stage {
 
 struct cStageContext {
@@ -22,5 +28,9 @@ struct cStageContext {
   const model::cEdChara* m_pDefChara = nullptr;
   const model::cEdItem* m_pDefItem = nullptr;
 };
+
+// The context of the running project (the objects must outlive its use).
+cStageContext StageContextOf(const model::cGameDatabase& db, const model::cCommonPalette& common,
+                             const model::cProjectOption& options);
 
 }  // namespace mn::stage

@@ -1,26 +1,21 @@
 #include "stage/stage_file.h"
 
+#include "model/options/project_option.h"
+#include "model/palette/palette_inheritance.h"
 #include "record/record_file.h"
 
 namespace mn::stage {
 
-model::cEntryContext EntryContextOf(const model::cGameDatabase& db) {
-  model::cEntryContext context;
-  flow::cDatabaseSizes& sizes = context.m_database;
-  sizes.m_nAnimeSets = db.m_listAnimeSet.Count();
-  sizes.m_nAnimes = db.m_listAnime.Count();
-  sizes.m_nEffects = db.m_listEffect.Count();
-  sizes.m_nCharaEffects = db.m_listCharaEffect.Count();
-  sizes.m_nScrEffects = db.m_listScrEffect.Count();
-  sizes.m_nPictures = db.m_listPicture.Count();
-  sizes.m_nSounds = db.m_listSound.Count();
-  sizes.m_nBgms = db.m_listBgm.Count();
-  for (const model::cSwordType& sword : db.m_listSwordType) {
-    std::vector<std::int32_t> times;
-    for (const model::cSwordPos& position : sword.m_listPositions) times.push_back(position.m_nTime);
-    sizes.m_swordPositionTimes.push_back(std::move(times));
-  }
-  context.m_nCharaExcBmps = db.m_listCharaExcBmp.Count();
+cStageContext StageContextOf(const model::cGameDatabase& db, const model::cCommonPalette& common,
+                             const model::cProjectOption& options) {
+  cStageContext context;
+  context.m_entries = model::MakeEntryContext(db, common, nullptr);
+  context.m_pCommonBlocks = &common.m_listBlocks;
+  context.m_pCommonCharas = &common.m_listCharas;
+  context.m_pCommonItems = &common.m_listItems;
+  context.m_pDefBlock = &options.m_entryDefBlock;
+  context.m_pDefChara = &options.m_entryDefChara;
+  context.m_pDefItem = &options.m_entryDefItem;
   return context;
 }
 

@@ -2,7 +2,8 @@
 // Reading and writing stage files (data\stg4\<name>.stg4_NNN, NNN the writer's version).
 #include <string>
 
-#include "model/database/game_database.h"
+#include "record/record_file.h"
+
 #include "stage/stage.h"
 #include "stage/stage_context.h"
 
@@ -11,9 +12,6 @@ namespace mn::stage {
 // The extension the editor writes now, and the tag search's extension.
 inline constexpr const char* kStageExtension = "stg4";
 inline constexpr const char* kCurrentStageExtension = "stg4_513";
-
-// The database part of the context: table sizes, sword timings, exclusive bitmaps.
-model::cEntryContext EntryContextOf(const model::cGameDatabase& db);
 
 // Reads a stage file into a fresh stage, validates it against the project and only
 // then replaces live. False with the reader's message (file and byte offset) on a file

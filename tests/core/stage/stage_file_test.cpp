@@ -2,6 +2,7 @@
 // byte-identical, the carried-item value, sharing of placed entries, corrupt files.
 #include <gtest/gtest.h>
 
+#include "model/palette/palette_files.h"
 #include "record/record_file.h"
 #include "stage/stage_file.h"
 #include "stage_layout.h"
@@ -156,7 +157,7 @@ TEST(StageFile, NewStageWritesThreeEmptyLayers) {
   // ... palette lists of one entry each, then three zero counts.
   cStage plain;
   record::cByteWriter lists;
-  WritePaletteLists(plain.m_palette, lists);
+  model::WriteStagePaletteLists(plain.m_palette, lists);
   const std::string bytes = out.Bytes();
   const std::size_t at = bytes.find(lists.Bytes());
   ASSERT_NE(at, std::string::npos);
