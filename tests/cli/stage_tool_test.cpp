@@ -5,6 +5,7 @@
 #include "cli/tool_run.h"
 #include "record/record_file.h"
 #include "stage/stage_file.h"
+#include "support/factory_project.h"
 #include "support/test_folder.h"
 
 namespace mn::test {
@@ -66,6 +67,31 @@ TEST(ToolStage, ConvertAndDumpInTheProject) {
   run = RunProgram(kTool + " dump c.stg4_513 --project project");
   EXPECT_NE(run.m_nExitCode, 0);
   EXPECT_NE(run.m_strOut.find("byte offset"), std::string::npos) << run.m_strOut;
+}
+
+}  // namespace
+}  // namespace mn::test
+
+namespace mn::test {
+namespace {
+
+// The factory stages load in the factory project, have their hero, and a convert
+// writes them back byte for byte (they are saved as the editor saves).
+TEST(ToolStage, FactoryStagesAreWholeAndStable) {
+  cTestFolder folder;
+  ASSERT_TRUE(MakeFactoryProject(false));
+  for (const char* name : {"Default", "Stage1", "Stage2", "Stage3", "Stage4"}) {
+    const std::string path = std::string("default/stg4/") + name + ".stg4_513";
+    cRunResult run = RunProgram(kTool + " convert " + path + " out.stg4_513 --project .");
+    ASSERT_EQ(run.m_nExitCode, 0) << name << ": " << run.m_strOut;
+    EXPECT_EQ(ReadFile("out.stg4_513"), ReadFile(path)) << name;
+    stage::cStage stage;
+    record::cOpenedFile file;
+    ASSERT_TRUE(record::OpenNativeForRead(path, file, nullptr));
+    ASSERT_TRUE(record::ReadRecordBytes(stage, file, nullptr));
+    EXPECT_TRUE(stage.HasHero()) << name;
+    EXPECT_GT(stage.m_layerItems.CountSet(), 0) << name;
+  }
 }
 
 }  // namespace
