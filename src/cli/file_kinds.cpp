@@ -19,6 +19,7 @@ const std::vector<cFileKind>& FileKinds() {
       BgmKind(),
       SystemDataKind(),
       VarNamesKind(),
+      StageKind(),
       ProjectOptionKind(),
       CommonPaletteKind(),
       StagePaletteKind(),

@@ -11,6 +11,7 @@ const std::vector<cFactoryStep>& FactorySteps() {
       {"sounds", WriteSounds},
       {"database", WriteDatabase},
       {"palette", WritePalette},
+      {"stages", WriteStages},
   };
   return steps;
 }

@@ -20,6 +20,7 @@ cFileKind SoundKind();
 cFileKind BgmKind();
 cFileKind SystemDataKind();
 cFileKind VarNamesKind();
+cFileKind StageKind();
 cFileKind ProjectOptionKind();
 cFileKind CommonPaletteKind();
 cFileKind StagePaletteKind();

@@ -26,6 +26,13 @@ class cByteReader {
   std::size_t Offset() const { return m_nOffset; }
   std::size_t Remaining() const { return m_bytes.size() - m_nOffset; }
   bool AtEnd() const { return m_nOffset == m_bytes.size(); }
+  // The bytes not read yet, for readers that recognise repeated records by their bytes.
+  std::string_view Rest() const { return m_bytes.substr(m_nOffset); }
+  // Passes over size bytes already recognised through Rest (fails like ReadBytes).
+  void Skip(std::size_t size, const char* what) {
+    if (size > Remaining()) ReadBytes(nullptr, size, what);
+    m_nOffset += size;
+  }
 
   // Copies size bytes into dest or fails naming what was being read.
   void ReadBytes(void* dest, std::size_t size, const char* what);

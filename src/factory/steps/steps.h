@@ -10,5 +10,6 @@ bool WriteImages(std::string& error);
 bool WriteSounds(std::string& error);
 bool WriteDatabase(std::string& error);
 bool WritePalette(std::string& error);
+bool WriteStages(std::string& error);
 
 }  // namespace mn::factory

@@ -1,0 +1,153 @@
+// The stage's rules: the new-stage state, resizing, the hero, and the repairs that run
+// around every read and save.
+#include <algorithm>
+
+#include "stage/stage.h"
+#include "stage/stage_context.h"
+
+namespace mn::stage {
+namespace {
+
+template <class List>
+void ResetToOneEntry(List& list) {
+  list.assign(1, typename List::value_type());
+}
+
+// A list of fewer than two entries gets entry 1 from the project's default entry.
+template <class List, class Entry>
+void GrowToTwo(List& list, const Entry& defaultEntry) {
+  if (list.size() >= 2) return;
+  list.resize(2);
+  list[1] = defaultEntry;
+}
+
+template <class Entry>
+Entry BuiltInDefault() {
+  Entry entry;
+  entry.m_nGraphicNo = 1;
+  return entry;
+}
+
+}  // namespace
+
+void cStage::SetDefaults() {
+  SetSettingDefaults();
+  ResetToOneEntry(m_palette.m_listBlocks);
+  ResetToOneEntry(m_palette.m_listCharas);
+  ResetToOneEntry(m_palette.m_listItems);
+  m_listBackgrounds.assign(1, cStageBackground());
+  m_listBackgrounds[0].m_bUseColor = 1;
+  m_anRanking.assign(kRankingCount, 1);
+  for (cStageMargin& margin : m_aMargins) margin.Set(0, 0);
+  m_aMargins[kMarginHeroShot].Set(1, 0);
+  m_aMargins[kMarginEnemyShot].Set(1, 10);
+  m_nWidth = 1;
+  m_nHeight = 1;
+  ResetLayers();
+  SetSize(kScreenColumns, kScreenRows, 0, 0);
+  m_listVarNames = model::DefaultVarNames();
+}
+
+bool cStage::SetSize(int width, int height, int horizontalSide, int verticalSide) {
+  if (width < 1 || height < 1 || width > kMaxStageSide || height > kMaxStageSide) return false;
+  const int oldWidth = m_nWidth;
+  const int oldHeight = m_nHeight;
+  const int dx = horizontalSide == 1 && width > oldWidth ? width - oldWidth : 0;
+  const int sx = horizontalSide == 1 && width < oldWidth ? oldWidth - width : 0;
+  const int dy = verticalSide == 1 && height > oldHeight ? height - oldHeight : 0;
+  const int sy = verticalSide == 1 && height < oldHeight ? oldHeight - height : 0;
+
+  // The hero is kept on the stage: when the cut takes its cell, it goes to cell 0.
+  const auto [heroX, heroY] = FindHero();
+  cCharaLayer::Ptr movedHero;
+  if (heroX >= 0) {
+    const int newX = heroX - sx + dx;
+    const int newY = heroY - sy + dy;
+    if (newX < 0 || newY < 0 || newX >= width || newY >= height)
+      movedHero = m_layerCharas.Shared(CellIndex(heroX, heroY));
+  }
+
+  const cBlockLayer oldBlocks = std::move(m_layerBlocks);
+  const cCharaLayer oldCharas = std::move(m_layerCharas);
+  const cItemLayer oldItems = std::move(m_layerItems);
+  m_nWidth = width;
+  m_nHeight = height;
+  m_nWidthDots = width * kCellDots;
+  m_nHeightDots = height * kCellDots;
+  ResetLayers();
+
+  const int rows = std::min(oldHeight, height);
+  const int columns = std::min(oldWidth, width);
+  if (oldBlocks.CellCount() > 0) {
+    m_layerBlocks.CopyRegion(oldBlocks, rows, columns, dx, dy, sx, sy);
+    m_layerCharas.CopyRegion(oldCharas, rows, columns, dx, dy, sx, sy);
+    m_layerItems.CopyRegion(oldItems, rows, columns, dx, dy, sx, sy);
+  }
+  if (movedHero) m_layerCharas.Set(0, movedHero);
+  ClampScrollLimits();
+  return true;
+}
+
+std::pair<int, int> cStage::FindHero() const {
+  if (m_layerCharas.CellCount() == 0) return {-1, -1};
+  for (int y = 0; y < m_nHeight; ++y)
+    for (int x = 0; x < m_nWidth; ++x) {
+      const auto& cell = m_layerCharas.Shared(CellIndex(x, y));
+      if (cell && cell->m_nControl == 0) return {x, y};
+    }
+  return {-1, -1};
+}
+
+void cStage::ValidateStage(const cStageContext& context) {
+  ClampScrollLimits();
+  ApplyHitLevel(m_nHitLevel);
+  if (m_nBgm < 0 || m_nBgm >= context.m_entries.m_database.m_nBgms) m_nBgm = 0;
+
+  GrowToTwo(m_palette.m_listBlocks, context.m_pDefBlock ? *context.m_pDefBlock : BuiltInDefault<model::cEdBlock>());
+  GrowToTwo(m_palette.m_listCharas, context.m_pDefChara ? *context.m_pDefChara : BuiltInDefault<model::cEdChara>());
+  GrowToTwo(m_palette.m_listItems, context.m_pDefItem ? *context.m_pDefItem : BuiltInDefault<model::cEdItem>());
+
+  model::cEntryContext entries = context.m_entries;
+  flow::cPaletteSizes& sizes = entries.m_palettes;
+  auto sizeOf = [](const auto* list) { return list ? static_cast<int>(list->size()) : 0; };
+  sizes.m_nCommonBlocks = sizeOf(context.m_pCommonBlocks);
+  sizes.m_nCommonCharas = sizeOf(context.m_pCommonCharas);
+  sizes.m_nCommonItems = sizeOf(context.m_pCommonItems);
+  sizes.m_nStageBlocks = static_cast<int>(m_palette.m_listBlocks.size());
+  sizes.m_nStageCharas = static_cast<int>(m_palette.m_listCharas.size());
+  sizes.m_nStageItems = static_cast<int>(m_palette.m_listItems.size());
+
+  auto normalise = [&entries](auto& entry) {
+    entry.Normalise(entries);
+    entry.ValidateRefs(entries.m_palettes);
+  };
+  for (auto& e : m_palette.m_listBlocks) normalise(e);
+  for (auto& e : m_palette.m_listCharas) normalise(e);
+  for (auto& e : m_palette.m_listItems) normalise(e);
+  auto cells = [&](auto& layer) {
+    layer.ReplaceEach([&](const auto& entry) {
+      auto copy = std::make_shared<std::remove_cvref_t<decltype(entry)>>(entry);
+      normalise(*copy);
+      return std::shared_ptr<const std::remove_cvref_t<decltype(entry)>>(std::move(copy));
+    });
+  };
+  cells(m_layerBlocks);
+  cells(m_layerCharas);
+  cells(m_layerItems);
+}
+
+void cStage::PrepareForSave(const cStageContext& context) {
+  ValidateStage(context);
+  auto inherit = [&](auto& layer, const auto* commonList, const auto& stageList) {
+    layer.ReplaceEach([&](const auto& entry) {
+      auto copy = std::make_shared<std::remove_cvref_t<decltype(entry)>>(entry);
+      copy->ApplyInheritance(commonList, &stageList);
+      return std::shared_ptr<const std::remove_cvref_t<decltype(entry)>>(std::move(copy));
+    });
+  };
+  inherit(m_layerBlocks, context.m_pCommonBlocks, m_palette.m_listBlocks);
+  inherit(m_layerCharas, context.m_pCommonCharas, m_palette.m_listCharas);
+  inherit(m_layerItems, context.m_pCommonItems, m_palette.m_listItems);
+}
+
+}  // namespace mn::stage
