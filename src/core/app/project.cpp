@@ -4,6 +4,10 @@
 #include "app/project_layout.h"
 #include "app/project_setup.h"
 #include "media/editor_colours.h"
+#include "model/palette/palette_files.h"
+#include "model/palette/palette_inheritance.h"
+#include "stage/broken_stage.h"
+#include "stage/stage_file.h"
 #include "model/variables/var_name.h"
 #include "worldmap/world_map_file.h"
 #include "record/record_file.h"
@@ -44,6 +48,10 @@ bool LoadProject(cProject& project, cStartupUi& ui) {
   model::LoadVarNames(model::GValInfo(), warnings);
   model::LoadGameDatabase(project.m_database, warnings);
   model::LoadSystemData(project.m_system, warnings);
+  model::LoadCommonPalette(project.m_commonPalette, project.m_options,
+                           model::MakeEntryContext(project.m_database, project.m_commonPalette, nullptr), warnings,
+                           !warnings.ReadOnly());
+  model::LoadProjectOptions(project.m_options, warnings, !warnings.ReadOnly());
   worldmap::LoadWorldMap(project.m_worldMap, warnings);
   if (!warnings.ReadOnly()) EnsureDefaultStage();
 
@@ -54,7 +62,8 @@ bool LoadProject(cProject& project, cStartupUi& ui) {
     ui.ShowError(message);
     return false;
   }
-  // The stage background comes with the stage model; until then the default picture.
+  // The images are loaded before the last stage opens: its background is taken when
+  // the stage window shows it.
   if (!project.m_images->Load(media::kDefaultStageBack, project.m_worldMap.m_strBackImage, message)) {
     ui.ShowError(message);
     return false;
@@ -78,9 +87,23 @@ bool LoadProject(cProject& project, cStartupUi& ui) {
   return true;
 }
 
-bool OpenLastStage(cProject& project, const std::string&) {
-  // Reading the stage record comes with the stage model; until then no stage opens and
-  // the editor starts on an empty stage window.
+bool OpenLastStage(cProject& project, const std::string& path) {
+  if (!path.empty()) {
+    stage::RecoverBrokenStage(path);
+    std::string error;
+    if (stage::LoadStageFile(project.m_stage, path,
+                             stage::StageContextOf(project.m_database, project.m_commonPalette, project.m_options),
+                             &error)) {
+      project.m_strStagePath = path;
+      project.m_bStageOpen = 1;
+      return true;
+    }
+    project.m_warnings.Add(error);
+  }
+  // No last stage, or it cannot be read: a cleared stage of 32 x 32 cells, not open.
+  project.m_stage = stage::cStage();
+  project.m_stage.SetDefaults();
+  project.m_stage.SetSize(32, 32, 0, 0);
   project.m_strStagePath.clear();
   project.m_bStageOpen = 0;
   return false;

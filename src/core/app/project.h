@@ -9,8 +9,11 @@
 #include "app/startup_ui.h"
 #include "media/editor_images.h"
 #include "model/database/game_database.h"
+#include "model/options/project_option.h"
+#include "model/palette/palette.h"
 #include "model/system/system_data.h"
 #include "record/load_warnings.h"
+#include "stage/stage.h"
 #include "worldmap/world_map.h"
 
 namespace mn::app {
@@ -27,7 +30,11 @@ class cProject {
   cEditConfig m_editConfig;
   model::cGameDatabase m_database;
   model::cSystemData m_system;
+  model::cCommonPalette m_commonPalette;
+  model::cProjectOption m_options;
   worldmap::cWorldMap m_worldMap;
+  // The current stage (with its stage palette); a new stage until a file is opened.
+  stage::cStage m_stage;
   // The editor images and what is composed from them; large, so kept on the heap.
   std::unique_ptr<media::cEditorImages> m_images = std::make_unique<media::cEditorImages>();
   std::unique_ptr<media::cPalettePreviews> m_previews = std::make_unique<media::cPalettePreviews>();

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "stage/stage.h"
+
 namespace mn::stage {
 
-inline constexpr std::int32_t kStageEndMarker = 123456789;
 inline constexpr const char* kWorkFolder = "data\\work\\";
 
 struct cRecoveryResult {
