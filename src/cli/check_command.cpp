@@ -1,11 +1,13 @@
 // check DIR: loads a whole project as the editor does at start-up, without writing
 // anything, and prints what the load repaired or replaced and what stopped it.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
 #include "app/project.h"
 #include "app/project_setup.h"
 #include "commands.h"
+#include "stage/stage_file.h"
 #include "text/cp932.h"
 
 namespace mn::cli {
@@ -18,6 +20,26 @@ class cReportingUi : public app::cStartupUi {
   void ShowError(const std::string& text) override { m_errors.push_back(text); }
   std::vector<std::string> m_errors;
 };
+
+// Every stage file of data\stg4 is read as the open command reads it.
+void CheckStages(const app::cProject& project, std::vector<std::string>& errors) {
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (std::filesystem::directory_iterator it("data/stg4", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_regular_file() && name.find(".stg4_") != std::string::npos) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  const stage::cStageContext context =
+      stage::StageContextOf(project.m_database, project.m_commonPalette, project.m_options);
+  for (const std::string& name : names) {
+    std::string stored;
+    if (!text::Utf8ToCp932(name, stored)) stored = name;
+    stage::cStage stage;
+    std::string error;
+    if (!stage::LoadStageFile(stage, "data\\stg4\\" + stored, context, &error)) errors.push_back(error);
+  }
+}
 
 }  // namespace
 
@@ -36,6 +58,7 @@ int RunCheck(const cToolOptions& options) {
   project.m_warnings.SetReadOnly(true);
   cReportingUi ui;
   const bool loaded = app::LoadProject(project, ui);
+  if (loaded) CheckStages(project, ui.m_errors);
   // Record texts (file names inside messages) are CP932; messages of our own are UTF-8.
   for (const std::string& warning : project.m_warnings.List()) std::cout << "warning: " << warning << "\n";
   for (const std::string& error : ui.m_errors) std::cout << "error: " << error << "\n";

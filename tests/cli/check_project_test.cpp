@@ -25,6 +25,14 @@ TEST(ToolCheck, ReportsRepairsWithoutWritingAndFailsOnErrors) {
   EXPECT_NE(run.m_strOut.find("warning: data\\System.dat: byte offset 0"), std::string::npos) << run.m_strOut;
   EXPECT_EQ(ReadFile("data/System.dat"), "\x01\x02\x03");  // a check writes nothing
 
+  // A torn stage file is an error of the check (the editor would try its work copy).
+  const std::string stage = ReadFile("data/stg4/Stage2.stg4_513");
+  WriteFile("data/stg4/Stage2.stg4_513", stage.substr(0, stage.size() / 2));
+  run = RunProgram(kTool + " check .");
+  EXPECT_EQ(run.m_nExitCode, 1) << run.m_strOut;
+  EXPECT_NE(run.m_strOut.find("error: data\\stg4\\Stage2.stg4_513: byte offset"), std::string::npos) << run.m_strOut;
+  WriteFile("data/stg4/Stage2.stg4_513", stage);
+
   fs::remove("bmp/Item.bmp");
   run = RunProgram(kTool + " check .");
   EXPECT_EQ(run.m_nExitCode, 1) << run.m_strOut;
