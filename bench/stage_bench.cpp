@@ -180,3 +180,19 @@ void BM_ParseStage(benchmark::State& state) {
 BENCHMARK(BM_ParseStage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The stage's bytes built in memory: the save without the disk.
+void BM_SerialiseStage(benchmark::State& state) {
+  stage::cStage s = BigStage();
+  s.PrepareForSave(Context());
+  for (auto _ : state) {
+    std::string bytes;
+    record::RecordFileBytes(s, bytes, nullptr);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(BM_SerialiseStage)->Unit(benchmark::kMillisecond);
+
+}  // namespace

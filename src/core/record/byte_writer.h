@@ -20,6 +20,10 @@ class cByteWriter {
     WriteBytes(&value, sizeof(T));
   }
   void Int32(std::int32_t value) { Write(value); }
+  // Room for at least size bytes in all, so that a large file is built without copies.
+  void Reserve(std::size_t size) {
+    if (size > m_bytes.capacity()) m_bytes.reserve(size);
+  }
 
   // Records the first failure only; later bytes are still collected but never saved.
   void Fail(std::string message) {

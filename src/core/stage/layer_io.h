@@ -138,24 +138,43 @@ void WriteLayer(const cStageLayer<Entry>& layer, record::cByteWriter& out,
   const Entry* last = nullptr;
   const cWritten* lastBytes = nullptr;
 
-  out.Int32(layer.CountSet());
+  // Each distinct entry is written once; then the layer's size is known and the
+  // writer grows once (generously: untouched room costs no memory) instead of copying
+  // its bytes at every doubling.
+  auto bytesOf = [&](const Entry& entry) -> const cWritten& {
+    auto it = written.find(&entry);
+    if (it == written.end()) {
+      record::cByteWriter one;
+      entry.Write(one);
+      if (one.Failed()) out.Fail(one.Error());
+      cWritten bytes;
+      bytes.m_bytes = one.TakeBytes();
+      if (!scanner.Scan(bytes.m_bytes, bytes.m_nFieldPart) ||
+          bytes.m_bytes.size() < bytes.m_nFieldPart + kPlacement)
+        out.Fail("an entry wrote bytes that are not a record");
+      it = written.emplace(&entry, std::move(bytes)).first;
+    }
+    return it->second;
+  };
+  std::size_t total = 4;
+  int count = 0;
+  layer.ForEach([&](int, const Entry& entry) {
+    if (&entry != last) {
+      last = &entry;
+      lastBytes = &bytesOf(entry);
+    }
+    total += 4 + lastBytes->m_bytes.size();
+    ++count;
+  });
+  out.Reserve(2 * (out.Size() + total));
+  last = nullptr;
+
+  out.Int32(count);
   const int mask = layer.Pitch() - 1;
   layer.ForEach([&](int index, const Entry& entry) {
     if (&entry != last) {
       last = &entry;
-      auto it = written.find(&entry);
-      if (it == written.end()) {
-        record::cByteWriter one;
-        entry.Write(one);
-        if (one.Failed()) out.Fail(one.Error());
-        cWritten bytes;
-        bytes.m_bytes = one.TakeBytes();
-        if (!scanner.Scan(bytes.m_bytes, bytes.m_nFieldPart) ||
-            bytes.m_bytes.size() < bytes.m_nFieldPart + kPlacement)
-          out.Fail("an entry wrote bytes that are not a record");
-        it = written.emplace(&entry, std::move(bytes)).first;
-      }
-      lastBytes = &it->second;
+      lastBytes = &bytesOf(entry);
     }
     const std::string& bytes = lastBytes->m_bytes;
     const std::size_t at = lastBytes->m_nFieldPart;

@@ -77,8 +77,9 @@ class cStageLayer {
     return false;
   }
 
-  // Replaces every non-empty cell's entry by change(entry), computed once per distinct
-  // object so that shared cells stay shared. change returns the new shared object.
+  // Replaces every non-empty cell's entry by change(shared entry), computed once per
+  // distinct object so that shared cells stay shared. change returns the new shared
+  // object (or the one it was given, when nothing changes).
   template <class F>
   void ReplaceEach(F&& change) {
     // Old objects are held until the end so that no address is reused meanwhile.
@@ -100,13 +101,13 @@ class cStageLayer {
         if (found) {
           lastNew = *found;
         } else {
-          lastNew = change(*cell);
+          lastNew = change(cell);
           if (lastNew && lastNew->IsEmpty()) lastNew.reset();
           byOld.Insert(key, static_cast<std::uint32_t>(done.size()));
           done.emplace_back(cell, lastNew);
         }
       }
-      cell = lastNew;
+      if (cell != lastNew) cell = lastNew;
     }
   }
 

@@ -21,6 +21,16 @@ void GrowToTwo(List& list, const Entry& defaultEntry) {
   list[1] = defaultEntry;
 }
 
+// Whether two entries store the same bytes: the test that lets a cell keep its object
+// when a repair changed nothing (equality operators skip some members).
+template <class Entry>
+bool SameStored(const Entry& a, const Entry& b) {
+  record::cByteWriter first, second;
+  a.Write(first);
+  b.Write(second);
+  return first.Bytes() == second.Bytes();
+}
+
 template <class Entry>
 Entry BuiltInDefault() {
   Entry entry;
@@ -124,11 +134,13 @@ void cStage::ValidateStage(const cStageContext& context) {
   for (auto& e : m_palette.m_listBlocks) normalise(e);
   for (auto& e : m_palette.m_listCharas) normalise(e);
   for (auto& e : m_palette.m_listItems) normalise(e);
+  // A cell entry that normalisation leaves as it is keeps its object.
   auto cells = [&](auto& layer) {
-    layer.ReplaceEach([&](const auto& entry) {
-      auto copy = std::make_shared<std::remove_cvref_t<decltype(entry)>>(entry);
+    layer.ReplaceEach([&](const auto& shared) {
+      using Entry = std::remove_cvref_t<decltype(*shared)>;
+      auto copy = std::make_shared<Entry>(*shared);
       normalise(*copy);
-      return std::shared_ptr<const std::remove_cvref_t<decltype(entry)>>(std::move(copy));
+      return SameStored(*copy, *shared) ? shared : std::shared_ptr<const Entry>(std::move(copy));
     });
   };
   cells(m_layerBlocks);
@@ -139,10 +151,11 @@ void cStage::ValidateStage(const cStageContext& context) {
 void cStage::PrepareForSave(const cStageContext& context) {
   ValidateStage(context);
   auto inherit = [&](auto& layer, const auto* commonList, const auto& stageList) {
-    layer.ReplaceEach([&](const auto& entry) {
-      auto copy = std::make_shared<std::remove_cvref_t<decltype(entry)>>(entry);
+    layer.ReplaceEach([&](const auto& shared) {
+      using Entry = std::remove_cvref_t<decltype(*shared)>;
+      auto copy = std::make_shared<Entry>(*shared);
       copy->ApplyInheritance(commonList, &stageList);
-      return std::shared_ptr<const std::remove_cvref_t<decltype(entry)>>(std::move(copy));
+      return SameStored(*copy, *shared) ? shared : std::shared_ptr<const Entry>(std::move(copy));
     });
   };
   inherit(m_layerBlocks, context.m_pCommonBlocks, m_palette.m_listBlocks);

@@ -242,9 +242,9 @@ TEST(StageLayer, ReplaceEachKeepsSharedCellsShared) {
   auto shared = std::make_shared<const cProbe>(p);
   for (int i = 0; i < 40; ++i) layer.Set(i, shared);
   int calls = 0;
-  layer.ReplaceEach([&](const cProbe& e) {
+  layer.ReplaceEach([&](const std::shared_ptr<const cProbe>& e) {
     ++calls;
-    cProbe copy(e);
+    cProbe copy(*e);
     copy.m_strName = "changed";
     return std::make_shared<const cProbe>(copy);
   });
