@@ -27,8 +27,9 @@ stage::cBrush ItemBrush() {
   return brush;
 }
 
-// Fills the whole empty item layer from its centre. A 512-wide stage has no corridor
-// longer than the nesting limit, so every one of its 262144 cells is filled.
+// Fills the empty item layer from its centre. The visits snake row by row, so the
+// nesting limit ends the fill long before the 262144 cells are covered: the "cells"
+// counter shows how many the rule fills.
 void BM_FillWholeItemLayer(benchmark::State& state) {
   const stage::cBrush brush = ItemBrush();
   for (auto _ : state) {
