@@ -1,0 +1,118 @@
+// The brush on the stage: single stamps on one or all layers, the normal pen's clipping,
+// picking a palette entry with the placing defaults, and the one-hero rule.
+#include <gtest/gtest.h>
+
+#include "edit_fixture.h"
+#include "model/palette/palette_inheritance.h"
+#include "stage/region.h"
+#include "stage/stamping.h"
+
+namespace mn::stage {
+namespace {
+using namespace test;
+
+TEST(StageStamp, CurrentLayerOrAllLayersAndSharedObjects) {
+  cStage stage;
+  cBrush brush;
+  brush.Of<model::cEdBlock>() = {Block(3)};
+  brush.Of<model::cEdChara>() = {Chara(4)};
+  brush.Of<model::cEdItem>() = {Item(5)};
+
+  EXPECT_EQ(StampCell(stage, 1, 1, brush, 0, 0, {kPaletteTypeChara, false}), kLayerCharas);
+  EXPECT_EQ(BlockAt(stage, 1, 1), 0);
+  EXPECT_EQ(CharaAt(stage, 1, 1), 4);
+
+  EXPECT_EQ(StampCell(stage, 2, 1, brush, 0, 0, {kPaletteTypeBlock, true}), kLayerAll);
+  EXPECT_EQ(BlockAt(stage, 2, 1), 3);
+  EXPECT_EQ(CharaAt(stage, 2, 1), 4);
+  EXPECT_EQ(ItemAt(stage, 2, 1), 5);
+  // Stamping shares the brush's object rather than copying it.
+  EXPECT_EQ(stage.m_layerCharas.Shared(stage.CellIndex(1, 1)), stage.m_layerCharas.Shared(stage.CellIndex(2, 1)));
+
+  // A brush cell beyond a shorter vector stamps nothing of that kind; an empty brush
+  // entry erases.
+  brush.SetSize(2, 1);
+  brush.Of<model::cEdItem>() = {Item(5), nullptr};
+  EXPECT_EQ(StampCell(stage, 2, 1, brush, 1, 0, {kPaletteTypeBlock, true}), kLayerItems);
+  EXPECT_EQ(BlockAt(stage, 2, 1), 3);
+  EXPECT_EQ(ItemAt(stage, 2, 1), 0);
+  // Outside the stage nothing happens.
+  EXPECT_EQ(StampCell(stage, 20, 0, brush, 0, 0, {kPaletteTypeBlock, true}), 0);
+}
+
+TEST(StagePen, ClipsAtTheLastColumnAndBottomRow) {
+  struct cCase {
+    int m_nX, m_nY;
+    const char* m_szStamped;  // brush graphics found at (x..x+1, y..y+1), row by row
+  };
+  // A 2 x 2 brush: 1 2 / 3 4.
+  const cCase cases[] = {
+      {5, 5, "1234"},
+      {19, 5, "1.3."},   // last column: only the brush's left column
+      {5, 14, "12.."},   // bottom row: only the brush's top row
+      {19, 14, "1..."},
+  };
+  for (const cCase& c : cases) {
+    cStage stage;
+    int undoFlags = 0;
+    PenPress(stage, c.m_nX, c.m_nY, BlockBrush(2, 2), {}, [&](int flags) { undoFlags = flags; });
+    EXPECT_EQ(undoFlags, kLayerAll);
+    std::string stamped;
+    for (int r = 0; r < 2; ++r)
+      for (int j = 0; j < 2; ++j) {
+        const bool inside = stage.Inside(c.m_nX + j, c.m_nY + r);
+        const int g = inside ? BlockAt(stage, c.m_nX + j, c.m_nY + r) : 0;
+        stamped += g ? static_cast<char>('0' + g) : '.';
+      }
+    EXPECT_EQ(stamped, c.m_szStamped) << c.m_nX << "," << c.m_nY;
+    EXPECT_EQ(stage.m_layerBlocks.CountSet(), static_cast<int>(std::count_if(stamped.begin(), stamped.end(),
+                                                                             [](char ch) { return ch != '.'; })));
+  }
+}
+
+TEST(StageBrush, PickAppliesThePlacingDefaults) {
+  model::cProjectOption options;
+  model::cCommonPalette common;
+  model::cStagePalette stagePalette;
+  common.m_listCharas.resize(8);
+  common.m_listCharas[7].m_nGraphicNo = 9;
+  common.m_listCharas[7].m_nHP = 99;
+  common.m_listCharas[7].m_bFacingRight = 1;
+  stagePalette.m_listCharas.resize(3);
+
+  cBrush brush;
+  model::cEdChara picked = common.m_listCharas[7];
+  picked.m_nHP = 1;
+  picked.m_bFacingRight = 0;
+  brush.Pick(picked, model::kPaletteCommon, 7, options, common, stagePalette);
+  const auto& placed = *brush.Of<model::cEdChara>().at(0);
+  EXPECT_EQ(placed.m_nInheritPalette, model::kPaletteCommon);
+  EXPECT_EQ(placed.m_nInheritData, 7);
+  EXPECT_EQ(placed.m_nHP, 99);           // inherited
+  EXPECT_EQ(placed.m_bFacingRight, 0);   // facing is not inherited when placing
+  EXPECT_TRUE(InheritsFacing(placed) == false);
+  for (int group : {4, 5, 33, 35}) EXPECT_FALSE(placed.Inherits(group)) << group;
+  EXPECT_TRUE(placed.Inherits(0));
+
+  // A stage entry picked beyond its list names no parent at all.
+  brush.Pick(picked, model::kPaletteStage, 5, options, common, stagePalette);
+  EXPECT_EQ(brush.Of<model::cEdChara>().at(0)->m_nInheritPalette, model::kPaletteNone);
+  EXPECT_EQ(brush.Of<model::cEdChara>().at(0)->m_nInheritData, 0);
+}
+
+TEST(StageHero, KeepsOnlyTheLastHeroInRowOrder) {
+  cStage stage;
+  stage.m_layerCharas.Set(stage.CellIndex(5, 1), Chara(1, 0));
+  stage.m_layerCharas.Set(stage.CellIndex(2, 3), Chara(2, 0));
+  stage.m_layerCharas.Set(stage.CellIndex(0, 2), Chara(3, 1));
+  stage.m_layerCharas.Set(stage.CellIndex(9, 3), Chara(4, 0));
+  EXPECT_EQ(KeepLastHero(stage), 2);
+  EXPECT_EQ(CharaAt(stage, 5, 1), 0);
+  EXPECT_EQ(CharaAt(stage, 2, 3), 0);
+  EXPECT_EQ(CharaAt(stage, 0, 2), 3);  // computer-controlled characters stay
+  EXPECT_EQ(CharaAt(stage, 9, 3), 4);
+  EXPECT_EQ(KeepLastHero(stage), 0);
+}
+
+}  // namespace
+}  // namespace mn::stage
