@@ -13,6 +13,14 @@ cUndoHistory History(double freeMemory) {
   return cUndoHistory([freeMemory] { return freeMemory; });
 }
 
+// A history with ample memory for the stage at the given levels.
+cUndoHistory Ready(cStage& stage, int levels) {
+  stage.m_nUndoLevels = levels;
+  cUndoHistory history = History(kPlenty);
+  history.SetupUndoHistory(stage);
+  return history;
+}
+
 // A pen stroke of one block: records a step first, as the editing tools do.
 void Stroke(cStage& stage, cUndoHistory& history, int x, int graphic, int flags = kUndoAllLayers) {
   history.RecordUndoStep(stage, flags);
@@ -53,9 +61,7 @@ TEST(UndoHistory, ThreeLevelsRestoreTheStateAfterTheFirstStroke) {
 
 TEST(UndoHistory, NoLevelsAndTestPlayRecordNothing) {
   cStage stage;
-  stage.m_nUndoLevels = 0;
-  cUndoHistory history = History(kPlenty);
-  history.SetupUndoHistory(stage);
+  cUndoHistory history = Ready(stage, 0);
   Stroke(stage, history, 0, 7);
   EXPECT_EQ(history.UndoCount(), 0);
   EXPECT_FALSE(history.Undo(stage));
@@ -72,9 +78,7 @@ TEST(UndoHistory, NoLevelsAndTestPlayRecordNothing) {
 
 TEST(UndoHistory, FlagsRestoreOnlyTheirLayers) {
   cStage stage;
-  stage.m_nUndoLevels = 2;
-  cUndoHistory history = History(kPlenty);
-  history.SetupUndoHistory(stage);
+  cUndoHistory history = Ready(stage, 2);
   history.RecordUndoStep(stage, kUndoCharas);
   model::cEdBlock block;
   block.m_nGraphicNo = 3;
@@ -176,9 +180,7 @@ TEST(UndoHistory, StepsShareChunksAndAWriteCopiesOnlyItsChunk) {
 
 TEST(UndoHistory, AStepOfAnotherSizeIsNeverRestored) {
   cStage stage;
-  stage.m_nUndoLevels = 2;
-  cUndoHistory history = History(kPlenty);
-  history.SetupUndoHistory(stage);
+  cUndoHistory history = Ready(stage, 2);
   Stroke(stage, history, 0, 5);
   stage.SetSize(40, 15, 0, 0);
   EXPECT_FALSE(history.Undo(stage));
