@@ -6,60 +6,17 @@
 
 #include <cstdio>
 #include <fstream>
-#include <random>
-#include <malloc.h>
 #include <unistd.h>
 
-#include "flow/command_catalogue.h"
-#include "flow/command_types.h"
 #include "record/atomic_file.h"
 #include "record/record_file.h"
 #include "stage/stage_file.h"
+#include "big_stage.h"
 
 namespace {
 using namespace mn;
-
-constexpr int kSide = 512;
-
-stage::cStage BigStage() {
-  stage::cStage s;
-  s.SetSize(kSide, kSide, 0, 0);
-  std::mt19937 random(7);
-  std::vector<std::shared_ptr<const model::cEdBlock>> blocks;
-  std::vector<std::shared_ptr<const model::cEdChara>> charas;
-  std::vector<std::shared_ptr<const model::cEdItem>> items;
-  for (int i = 0; i < 200; ++i) {
-    model::cEdBlock block;
-    block.m_nGraphicNo = static_cast<std::int16_t>(1 + i % 119);
-    block.m_nGraphicFrame = static_cast<std::int16_t>(i / 119);
-    block.m_strName = "block " + std::to_string(i);
-    blocks.push_back(std::make_shared<const model::cEdBlock>(block));
-  }
-  for (int i = 0; i < 60; ++i) {
-    model::cEdChara chara;
-    chara.m_nGraphicNo = static_cast<std::int16_t>(1 + i);
-    chara.m_strName = "enemy " + std::to_string(i);
-    for (int f = 0; f < 2; ++f) {
-      flow::cFlow flow;
-      flow.m_nTrigger = static_cast<std::int8_t>(f);
-      for (int c = 0; c < 5; ++c) flow.m_listCommands.push_back(flow::NewCommand(flow::kFlowSet, 1 + (i + c) % 20));
-      chara.m_listFlows.push_back(flow);
-    }
-    charas.push_back(std::make_shared<const model::cEdChara>(chara));
-  }
-  for (int i = 0; i < 60; ++i) {
-    model::cEdItem item;
-    item.m_nGraphicNo = static_cast<std::int16_t>(1 + i);
-    item.m_strName = "item " + std::to_string(i);
-    items.push_back(std::make_shared<const model::cEdItem>(item));
-  }
-  for (int index = 0; index < s.m_layerBlocks.CellCount(); ++index) {
-    s.m_layerBlocks.Set(index, blocks[random() % blocks.size()]);
-    if (random() % 20 == 0) s.m_layerCharas.Set(index, charas[random() % charas.size()]);
-    if (random() % 20 == 0) s.m_layerItems.Set(index, items[random() % items.size()]);
-  }
-  return s;
-}
+using bench::AllocatedMB;
+using bench::BigStage;
 
 stage::cStageContext Context() {
   stage::cStageContext context;
@@ -97,13 +54,6 @@ long ResidentBytes() {
     std::fclose(f);
   }
   return resident * sysconf(_SC_PAGESIZE);
-}
-
-// Bytes the allocator hands out (resident once touched): the loaded stage's own memory,
-// whatever the allocator keeps from earlier runs.
-double AllocatedMB() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
 }
 
 void BM_WriteStage(benchmark::State& state) {

@@ -2,9 +2,15 @@
 // One layer of a stage: pitch x height cells, the cell at column x and row y has the
 // index (y << pitch shift) + x. A cell holds its entry as a shared immutable object or
 // nothing when it is empty; setting a cell replaces the pointer, so one placed entry
-// copied into a thousand cells is one object, and copying a layer (undo, resize)
-// copies pointers only. Memory follows the distinct entries, not the cells.
+// copied into a thousand cells is one object. The cells live in chunks of 1024 shared
+// between copies of the layer: copying a layer (an undo step, a resize) copies chunk
+// pointers, and writing a cell copies only its own chunk when another copy still holds
+// it. Untouched areas share one all-empty chunk.
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <stdexcept>
+#include <vector>
 #include <memory>
 #include <utility>
 
@@ -24,56 +30,70 @@ template <class Entry>
 class cStageLayer {
  public:
   using Ptr = std::shared_ptr<const Entry>;
+  static constexpr int kChunkShift = 10;
+  static constexpr int kChunkCells = 1 << kChunkShift;
 
   // pitch x height empty cells.
   void Reset(int pitchShift, int height) {
     m_nPitchShift = pitchShift;
     m_nHeight = height;
-    m_cells.assign(static_cast<std::size_t>(height) << pitchShift, Ptr());
+    m_nCells = height << pitchShift;
+    m_chunks.assign(static_cast<std::size_t>((m_nCells + kChunkCells - 1) >> kChunkShift), EmptyChunk());
   }
   int PitchShift() const { return m_nPitchShift; }
   int Pitch() const { return 1 << m_nPitchShift; }
   int Height() const { return m_nHeight; }
-  int CellCount() const { return static_cast<int>(m_cells.size()); }
-  bool Contains(long long index) const { return index >= 0 && index < static_cast<long long>(m_cells.size()); }
+  int CellCount() const { return m_nCells; }
+  bool Contains(long long index) const { return index >= 0 && index < m_nCells; }
   int IndexOf(int x, int y) const { return (y << m_nPitchShift) + x; }
 
   // The entry of a cell; an empty cell gives the kind's empty entry. An index outside
   // the layer is a bad index (logged, the editor closes) and gives cell 0.
   const Entry& At(long long index) const {
-    const Ptr& cell = m_cells.At(index);
+    const Ptr& cell = Shared(index);
     return cell ? *cell : Empty();
   }
   // The shared object of a cell (null when empty); bounds-checked like At.
-  const Ptr& Shared(long long index) const { return m_cells.At(index); }
-  bool IsSet(long long index) const { return m_cells.At(index) != nullptr; }
+  const Ptr& Shared(long long index) const { return Cell(Checked(index)); }
+  bool IsSet(long long index) const { return Shared(index) != nullptr; }
 
   // Stores a shared entry (an empty entry clears the cell).
   void Set(long long index, Ptr entry) {
     if (entry && entry->IsEmpty()) entry.reset();
-    m_cells.At(index) = std::move(entry);
+    const int at = Checked(index);
+    if (Cell(at) == entry) return;  // keeps a shared chunk shared
+    Writable(at) = std::move(entry);
   }
   // Stores a copy of entry.
   void SetCopy(long long index, const Entry& entry) {
     Set(index, entry.IsEmpty() ? Ptr() : std::make_shared<const Entry>(entry));
   }
-  void Clear(long long index) { m_cells.At(index).reset(); }
-  void ClearAll() { std::fill(m_cells.begin(), m_cells.end(), Ptr()); }
+  void Clear(long long index) { Set(index, Ptr()); }
+  void ClearAll() { std::fill(m_chunks.begin(), m_chunks.end(), EmptyChunk()); }
 
   // Calls f(index, const Entry&) for every non-empty cell in increasing cell index.
   template <class F>
   void ForEach(F&& f) const {
-    for (std::size_t i = 0; i < m_cells.size(); ++i)
-      if (m_cells[i]) f(static_cast<int>(i), *m_cells[i]);
+    for (std::size_t c = 0; c < m_chunks.size(); ++c) {
+      if (m_chunks[c] == EmptyChunk()) continue;
+      const int base = static_cast<int>(c) << kChunkShift;
+      const int count = std::min(kChunkCells, m_nCells - base);
+      const cChunk& chunk = *m_chunks[c];
+      for (int i = 0; i < count; ++i)
+        if (chunk.m_cells[static_cast<std::size_t>(i)]) f(base + i, *chunk.m_cells[static_cast<std::size_t>(i)]);
+    }
   }
   int CountSet() const {
     int n = 0;
-    for (const Ptr& cell : m_cells) n += cell ? 1 : 0;
+    ForEach([&](int, const Entry&) { ++n; });
     return n;
   }
   bool AnySet() const {
-    for (const Ptr& cell : m_cells)
-      if (cell) return true;
+    for (const ChunkPtr& chunk : m_chunks) {
+      if (chunk == EmptyChunk()) continue;
+      for (const Ptr& cell : chunk->m_cells)
+        if (cell) return true;
+    }
     return false;
   }
 
@@ -87,8 +107,13 @@ class cStageLayer {
     cFlatMultiMap byOld;
     const Entry* lastOld = nullptr;
     Ptr lastNew;
-    for (Ptr& cell : m_cells) {
-      if (!cell) continue;
+    for (int index = 0; index < m_nCells; ++index) {
+      const Ptr& cell = Cell(index);
+      if (!cell) {
+        if ((index & (kChunkCells - 1)) == 0 && m_chunks[static_cast<std::size_t>(index >> kChunkShift)] == EmptyChunk())
+          index += kChunkCells - 1;  // nothing in this chunk
+        continue;
+      }
       if (cell.get() != lastOld) {
         lastOld = cell.get();
         const std::uint64_t key = HashPointer(lastOld);
@@ -107,7 +132,7 @@ class cStageLayer {
           done.emplace_back(cell, lastNew);
         }
       }
-      if (cell != lastNew) cell = lastNew;
+      if (cell != lastNew) Writable(index) = lastNew;
     }
   }
 
@@ -115,16 +140,30 @@ class cStageLayer {
   // for r < rows, c < columns.
   void CopyRegion(const cStageLayer& old, int rows, int columns, int dx, int dy, int sx, int sy) {
     for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < columns; ++c)
-        m_cells[static_cast<std::size_t>(IndexOf(c + dx, r + dy))] =
-            old.m_cells[static_cast<std::size_t>(old.IndexOf(c + sx, r + sy))];
+      for (int c = 0; c < columns; ++c) {
+        const Ptr& from = old.Cell(old.IndexOf(c + sx, r + sy));
+        if (from) Writable(IndexOf(c + dx, r + dy)) = from;
+      }
   }
 
   bool SameCells(const cStageLayer& other) const {
-    if (m_cells.size() != other.m_cells.size()) return false;
-    for (std::size_t i = 0; i < m_cells.size(); ++i)
-      if (m_cells[i] != other.m_cells[i]) return false;
+    if (m_nCells != other.m_nCells) return false;
+    for (std::size_t c = 0; c < m_chunks.size(); ++c)
+      if (m_chunks[c] != other.m_chunks[c] && m_chunks[c]->m_cells != other.m_chunks[c]->m_cells) return false;
     return true;
+  }
+  // Whether both layers hold chunk c as one shared object (no cell of it copied).
+  bool SharesChunkWith(const cStageLayer& other, int index) const {
+    const std::size_t c = static_cast<std::size_t>(index >> kChunkShift);
+    return c < m_chunks.size() && c < other.m_chunks.size() && m_chunks[c] == other.m_chunks[c];
+  }
+  // The bytes of cell storage this layer holds alone (chunks no other copy shares and
+  // that are not the common empty chunk); entries are not counted.
+  std::size_t OwnChunkBytes() const {
+    std::size_t n = 0;
+    for (const ChunkPtr& chunk : m_chunks)
+      if (chunk != EmptyChunk() && chunk.use_count() == 1) n += sizeof(cChunk);
+    return n;
   }
 
   static const Entry& Empty() {
@@ -133,9 +172,37 @@ class cStageLayer {
   }
 
  private:
+  struct cChunk {
+    std::array<Ptr, kChunkCells> m_cells;
+  };
+  using ChunkPtr = std::shared_ptr<cChunk>;
+
+  static const ChunkPtr& EmptyChunk() {
+    static const ChunkPtr empty = std::make_shared<cChunk>();
+    return empty;
+  }
+
+  // A bad index is reported and replaced by cell 0.
+  int Checked(long long index) const {
+    if (Contains(index)) return static_cast<int>(index);
+    record::ReportBadIndex('V', index, static_cast<std::size_t>(m_nCells), sizeof(Ptr), app::eFatalClose::DestroyNow);
+    if (m_nCells == 0) throw std::out_of_range("invalid vector<T> subscript");
+    return 0;
+  }
+  const Ptr& Cell(int index) const {
+    return m_chunks[static_cast<std::size_t>(index >> kChunkShift)]->m_cells[static_cast<std::size_t>(index & (kChunkCells - 1))];
+  }
+  // The cell for writing: its chunk is copied first when another layer holds it too.
+  Ptr& Writable(int index) {
+    ChunkPtr& chunk = m_chunks[static_cast<std::size_t>(index >> kChunkShift)];
+    if (chunk.use_count() != 1) chunk = std::make_shared<cChunk>(*chunk);
+    return chunk->m_cells[static_cast<std::size_t>(index & (kChunkCells - 1))];
+  }
+
   int m_nPitchShift = 0;
   int m_nHeight = 0;
-  record::cCheckedVector<Ptr> m_cells;
+  int m_nCells = 0;
+  std::vector<ChunkPtr> m_chunks;
 };
 
 }  // namespace mn::stage
