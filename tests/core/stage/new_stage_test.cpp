@@ -6,8 +6,7 @@
 
 #include <filesystem>
 
-#include "model/database/game_database.h"
-#include "model/options/project_option.h"
+#include "document_fixture.h"
 #include "model/palette/palette_files.h"
 #include "stage/stage_file.h"
 #include "support/test_folder.h"
@@ -16,21 +15,10 @@ namespace mn::stage {
 namespace {
 namespace fs = std::filesystem;
 
-struct cFixture {
-  test::cTestFolder m_folder;
-  cStage m_stage;
-  model::cCommonPalette m_common;
-  model::cProjectOption m_options;
-  model::cGameDatabase m_database;
-  cStageRecords m_records{m_stage, m_common, m_options, m_database};
-  cStageDocument m_doc;
-
+struct cFixture : test::cDocumentFixture {
   // Templates x.stg4_200 and x.stg4_513 (3 blocks each), a common palette of 5 blocks
   // and a stage palette file of 4 blocks.
   cFixture() {
-    fs::create_directories("data/stg4");
-    fs::create_directories("data/plt4");
-    m_common.EnsureTwoEntries(m_options);
     m_common.m_listBlocks.resize(5, m_common.m_listBlocks[1]);
     for (const char* name : {"x.stg4_200", "x.stg4_513"}) {
       cStage stage;

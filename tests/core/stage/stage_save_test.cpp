@@ -6,9 +6,7 @@
 
 #include <filesystem>
 
-#include "model/database/game_database.h"
-#include "model/options/project_option.h"
-#include "model/palette/palette.h"
+#include "document_fixture.h"
 #include "model/palette/palette_files.h"
 #include "record/record_file.h"
 #include "stage/load_cancel.h"
@@ -22,20 +20,7 @@ namespace mn::stage {
 namespace {
 namespace fs = std::filesystem;
 
-struct cFixture {
-  test::cTestFolder m_folder;
-  cStage m_stage;
-  model::cCommonPalette m_common;
-  model::cProjectOption m_options;
-  model::cGameDatabase m_database;
-  cStageRecords m_records{m_stage, m_common, m_options, m_database};
-  cStageDocument m_doc;
-
-  cFixture() {
-    fs::create_directories("data/stg4");
-    fs::create_directories("data/work");
-    m_common.EnsureTwoEntries(m_options);
-  }
+struct cFixture : test::cDocumentFixture {
   // A stage named name with one hero, written to path as the editor writes it.
   void WriteStage(const std::string& storedPath, const std::string& name) {
     cStage stage;
