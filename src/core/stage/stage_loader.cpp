@@ -1,5 +1,7 @@
 #include "stage/stage_loader.h"
 
+#include <exception>
+
 #include "stage/load_cancel.h"
 #include "stage/stage_file.h"
 
@@ -41,10 +43,16 @@ bool cStageLoader::Start(const std::string& storedPath, const cStageContext& con
 
 void cStageLoader::Run() {
   const cLoadCancelScope scope(m_bCancel);
-  m_recovery = RecoverBrokenStage(m_strPath);
   std::string error;
-  if (m_bCancel.load()) error = kLoadCancelled;
-  else m_bSucceeded = LoadStageFile(m_stage, m_strPath, m_context, &error);
+  // Nothing may escape the thread: an exception here would end the process.
+  try {
+    m_recovery = RecoverBrokenStage(m_strPath);
+    if (m_bCancel.load()) error = kLoadCancelled;
+    else m_bSucceeded = LoadStageFile(m_stage, m_strPath, m_context, &error);
+  } catch (const std::exception& e) {
+    m_bSucceeded = false;
+    error = e.what();
+  }
   if (!m_bSucceeded) {
     m_bCancelled = m_bCancel.load();
     m_strError = error;
