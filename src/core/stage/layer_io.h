@@ -22,6 +22,7 @@
 #include "record/field_record.h"
 #include "record/version.h"
 #include "stage/flat_lookup.h"
+#include "stage/load_cancel.h"
 #include "stage/stage_layer.h"
 
 namespace mn::stage {
@@ -74,6 +75,7 @@ void ReadLayer(cStageLayer<Entry>& layer, int width, record::cByteReader& in, co
   // Every cell takes its index and the two counts of a record at least.
   const std::int32_t count = in.Count(what, 12);
   for (std::int32_t i = 0; i < count; ++i) {
+    CheckLoadCancelled(in);
     const std::size_t indexAt = in.Offset();
     const std::int32_t index = in.Int32("a cell index");
     if (!layer.Contains(index) || (index & (layer.Pitch() - 1)) >= width)

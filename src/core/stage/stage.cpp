@@ -44,7 +44,9 @@ void cStage::Read(record::cByteReader& in) {
   m_anRanking.assign(static_cast<std::size_t>(ranks), 0);
   for (std::int32_t& flag : m_anRanking) flag = in.Int32("a ranking flag");
   for (cStageMargin& margin : m_aMargins) margin.Read(in);
+  CheckLoadCancelled(in);
   model::ReadStagePaletteLists(m_palette, in);
+  CheckLoadCancelled(in);
   ResetEntryZero(m_palette.m_listBlocks);
   ResetEntryZero(m_palette.m_listCharas);
   ResetEntryZero(m_palette.m_listItems);
@@ -63,6 +65,7 @@ void cStage::Read(record::cByteReader& in) {
   ReadLayer(m_layerCharas, m_nWidth, in, "character layer");
   ReadLayer(m_layerItems, m_nWidth, in, "item layer");
 
+  CheckLoadCancelled(in);
   record::ReadList(m_listBackgrounds, in);
   record::ReadList(m_listVarNames, in);
   if (in.Version() >= kFirstMarkedVersion) in.Int32("the end marker");

@@ -1,0 +1,145 @@
+#include "stage/stage_save.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "app/error_log.h"
+#include "model/options/project_option.h"
+#include "model/palette/palette_files.h"
+#include "record/atomic_file.h"
+#include "stage/broken_stage.h"
+#include "stage/stage_file.h"
+#include "stage/stage_paths.h"
+#include "text/stored_path.h"
+
+namespace mn::stage {
+namespace fs = std::filesystem;
+namespace {
+
+// Writes the stage to storedPath through the work copy. False with the message in
+// result; the file that was there is then unchanged.
+bool WriteThroughWorkCopy(cStage& stage, const std::string& storedPath, const cStageContext& context,
+                          cCommandResult& result) {
+  const fs::path target = text::NativePath(storedPath);
+  const fs::path work = text::NativePath(std::string(kWorkFolder) + FileNameOf(storedPath));
+  std::error_code ec;
+  bool haveWorkCopy = false;
+  if (fs::is_regular_file(target, ec)) {
+    std::string bytes;
+    std::string error;
+    fs::create_directories(work.parent_path(), ec);
+    if (!record::ReadWholeFile(target, bytes, error) || !record::WriteFileAtomic(work, bytes, error)) {
+      result.Add(error, kErrorCaption, error);
+      return false;
+    }
+    haveWorkCopy = true;
+  }
+  std::string error;
+  const bool written = SaveStageFile(stage, storedPath, context, &error);
+  if (!written) result.Add(error, kErrorCaption, error);
+  if (haveWorkCopy && !fs::remove(work, ec)) app::TraceText(kWorkCopyNotRemoved);
+  return written;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(text::NativePath(a), text::NativePath(b), ec);
+}
+
+// The file of an older version that the save has superseded.
+void HandleOldVersion(const std::string& oldPath, int mode) {
+  const fs::path old = text::NativePath(oldPath);
+  std::error_code ec;
+  if (!fs::is_regular_file(old, ec)) return;
+  if (mode == kOldStageMove) {
+    const fs::path dest = text::NativePath(std::string(kOldVersionFolder) + FileNameOf(oldPath));
+    fs::create_directories(dest.parent_path(), ec);
+    fs::rename(old, dest, ec);
+    if (ec) {
+      // Another drive: copy, and remove the original only once the copy exists.
+      if (fs::copy_file(old, dest, fs::copy_options::overwrite_existing, ec)) fs::remove(old, ec);
+    }
+    if (ec) app::TraceText("old version not moved: " + old.string());
+  } else if (mode == kOldStageDelete) {
+    if (!fs::remove(old, ec)) app::TraceText("old version not deleted: " + old.string());
+  }
+}
+
+}  // namespace
+
+bool KeepLastHero(cStage& stage) {
+  std::vector<int> heroes;
+  for (int y = 0; y < stage.m_nHeight; ++y)
+    for (int x = 0; x < stage.m_nWidth; ++x) {
+      const int index = stage.CellIndex(x, y);
+      if (stage.m_layerCharas.IsSet(index) && stage.Chara(index).m_nControl == 0) heroes.push_back(index);
+    }
+  if (heroes.size() < 2) return false;
+  heroes.pop_back();
+  for (int index : heroes) stage.m_layerCharas.Clear(index);
+  return true;
+}
+
+cFileRequest SaveStageRequest(const std::string& proposed) {
+  cFileRequest request;
+  request.m_strFolder = "data\\stg4\\";
+  request.m_strTitle = "保存先のファイルの選択";
+  request.m_strFilter = std::string("StageFile ( *.") + kCurrentStageExtension + " )";
+  request.m_strPattern = std::string("*.") + kCurrentStageExtension;
+  request.m_strDefaultExt = kCurrentStageExtension;
+  request.m_strProposed = proposed;
+  return request;
+}
+
+cCommandResult SaveStage(cStageDocument& doc, const cStageRecords& records, bool overwrite,
+                         const cFileChooser& choose) {
+  cCommandResult result;
+  cStage& stage = records.m_stage;
+  if (!stage.HasHero()) result.Add(kNoHeroWarning, kWarningCaption);
+  // The removed heroes must reach the file, or it would differ from what is shown.
+  if (KeepLastHero(stage)) doc.MarkStageModified();
+
+  const std::string oldPath = doc.m_strStagePath;
+  const cStageContext context = records.Context();
+  if (overwrite && !oldPath.empty() && WithCurrentStageExtension(oldPath) == oldPath) {
+    if (!doc.m_bStageModified) {
+      result.m_bOk = true;
+      return result;
+    }
+    if (!WriteThroughWorkCopy(stage, oldPath, context, result)) return result;
+    doc.StageSaved(oldPath);
+    result.m_bOk = true;
+    return result;
+  }
+
+  const std::string proposed = overwrite && !oldPath.empty() ? WithCurrentStageExtension(oldPath) : std::string();
+  const std::optional<fs::path> chosen = choose ? choose(SaveStageRequest(proposed)) : std::nullopt;
+  if (!chosen) return result;
+  std::string stored;
+  if (!MakeRelative(*chosen, stored)) result.Add(kOtherDriveMessage, kErrorCaption);
+  if (!WriteThroughWorkCopy(stage, stored, context, result)) return result;
+
+  // Another version of the same stage: the file just written supersedes it.
+  if (overwrite && !oldPath.empty() && WithoutExtension(oldPath) == WithoutExtension(stored) &&
+      !SameFile(oldPath, stored))
+    HandleOldVersion(oldPath, records.m_options.m_nOldStageMode);
+  doc.StageSaved(stored);
+  result.m_bOk = true;
+  return result;
+}
+
+cCommandResult SaveStageCommand(cStageDocument& doc, const cStageRecords& records, bool overwrite,
+                                const cFileChooser& choose) {
+  cCommandResult palette;
+  std::string error;
+  if (model::SaveCommonPalette(records.m_common, records.m_options, records.EntryContext(), &error))
+    doc.CommonPaletteSaved();
+  else
+    palette.Add(error, kErrorCaption, error);
+  cCommandResult result = SaveStage(doc, records, overwrite, choose);
+  result.m_messages.insert(result.m_messages.begin(), palette.m_messages.begin(), palette.m_messages.end());
+  return result;
+}
+
+}  // namespace mn::stage
