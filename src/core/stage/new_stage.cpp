@@ -21,9 +21,9 @@ std::string NotFoundText(const char* what, const std::string& storedPath) {
 // The placed objects that name a stage palette entry take its values again.
 void RefreshPlacedFromStage(cStage& stage, const model::cCommonPalette& common) {
   auto refresh = [&](auto& layer) {
-    layer.ReplaceEach([&](const auto& entry) {
-      using Entry = std::remove_cvref_t<decltype(entry)>;
-      auto copy = std::make_shared<Entry>(entry);
+    layer.ReplaceEach([&](const auto& shared) {
+      using Entry = std::remove_cvref_t<decltype(*shared)>;
+      auto copy = std::make_shared<Entry>(*shared);
       model::RefreshFromStage(*copy, common, stage.m_palette);
       return std::shared_ptr<const Entry>(std::move(copy));
     });

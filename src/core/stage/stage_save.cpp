@@ -1,5 +1,7 @@
 #include "stage/stage_save.h"
 
+#include "stage/stamping.h"
+
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -68,19 +70,6 @@ void HandleOldVersion(const std::string& oldPath, int mode) {
 
 }  // namespace
 
-bool KeepLastHero(cStage& stage) {
-  std::vector<int> heroes;
-  for (int y = 0; y < stage.m_nHeight; ++y)
-    for (int x = 0; x < stage.m_nWidth; ++x) {
-      const int index = stage.CellIndex(x, y);
-      if (stage.m_layerCharas.IsSet(index) && stage.Chara(index).m_nControl == 0) heroes.push_back(index);
-    }
-  if (heroes.size() < 2) return false;
-  heroes.pop_back();
-  for (int index : heroes) stage.m_layerCharas.Clear(index);
-  return true;
-}
-
 cFileRequest SaveStageRequest(const std::string& proposed) {
   cFileRequest request;
   request.m_strFolder = "data\\stg4\\";
@@ -98,7 +87,7 @@ cCommandResult SaveStage(cStageDocument& doc, const cStageRecords& records, bool
   cStage& stage = records.m_stage;
   if (!stage.HasHero()) result.Add(kNoHeroWarning, kWarningCaption);
   // The removed heroes must reach the file, or it would differ from what is shown.
-  if (KeepLastHero(stage)) doc.MarkStageModified();
+  if (KeepLastHero(stage) > 0) doc.MarkStageModified();
 
   const std::string oldPath = doc.m_strStagePath;
   const cStageContext context = records.Context();

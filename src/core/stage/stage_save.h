@@ -20,9 +20,6 @@ inline constexpr const char* kSaveWaitCaption = "ステージの保存";
 
 enum eOldStageMode { kOldStageMove = 0, kOldStageKeep = 1, kOldStageDelete = 2 };
 
-// Only one hero may stand on a stage: every player-controlled character except the
-// last in row-by-row order is removed. True when one was removed.
-bool KeepLastHero(cStage& stage);
 
 // The save-file dialog of a save that needs a name; proposed is the name offered.
 cFileRequest SaveStageRequest(const std::string& proposed);
