@@ -82,8 +82,7 @@ bool LoadProject(cProject& project, cStartupUi& ui) {
     project.m_excBitmaps.push_back(std::move(pair));
   }
 
-  project.m_bStageOpen = 0;
-  project.m_strStagePath.clear();
+  project.m_document.StageClosed();
   return true;
 }
 
@@ -94,8 +93,8 @@ bool OpenLastStage(cProject& project, const std::string& path) {
     if (stage::LoadStageFile(project.m_stage, path,
                              stage::StageContextOf(project.m_database, project.m_commonPalette, project.m_options),
                              &error)) {
-      project.m_strStagePath = path;
-      project.m_bStageOpen = 1;
+      project.m_document.StageLoaded(path);
+      project.m_undo.SetupUndoHistory(project.m_stage);
       return true;
     }
     project.m_warnings.Add(error);
@@ -104,8 +103,8 @@ bool OpenLastStage(cProject& project, const std::string& path) {
   project.m_stage = stage::cStage();
   project.m_stage.SetDefaults();
   project.m_stage.SetSize(32, 32, 0, 0);
-  project.m_strStagePath.clear();
-  project.m_bStageOpen = 0;
+  project.m_document.StageClosed();
+  project.m_undo.SetupUndoHistory(project.m_stage);
   return false;
 }
 
@@ -117,7 +116,7 @@ std::string WindowTitle(const std::string& stagePathCp932) {
 
 void ShutdownProject(cProject& project) {
   if (project.m_bStartupComplete) {
-    project.m_editConfig.m_strLastStage = project.m_strStagePath;
+    project.m_editConfig.m_strLastStage = project.m_document.m_strStagePath;
     std::string error;
     if (!record::SaveRecord(project.m_editConfig, kEditConfigPath, &error)) LogError(error);
   }

@@ -14,6 +14,8 @@
 #include "model/system/system_data.h"
 #include "record/load_warnings.h"
 #include "stage/stage.h"
+#include "stage/stage_document.h"
+#include "stage/undo_history.h"
 #include "worldmap/world_map.h"
 
 namespace mn::app {
@@ -40,8 +42,9 @@ class cProject {
   std::unique_ptr<media::cPalettePreviews> m_previews = std::make_unique<media::cPalettePreviews>();
   std::vector<cExcBitmapPair> m_excBitmaps;
 
-  std::string m_strStagePath;  // current stage file; empty when none is open
-  int m_bStageOpen = 0;
+  // Which stage file is open and what changed since it was saved.
+  stage::cStageDocument m_document;
+  stage::cUndoHistory m_undo;
   bool m_bStartupComplete = false;
   // What loading repaired or replaced, for the editor and the tool to show.
   record::cLoadWarnings m_warnings;

@@ -31,7 +31,7 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
 }
 
 void cStageWindow::UpdateTitle() {
-  setWindowTitle(QString::fromStdString(app::WindowTitle(m_project.m_strStagePath)));
+  setWindowTitle(QString::fromStdString(app::WindowTitle(m_project.m_document.m_strStagePath)));
 }
 
 void cStageWindow::RestorePlacement() {

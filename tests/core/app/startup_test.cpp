@@ -149,6 +149,34 @@ TEST(Startup, MissingPicturesStopTheLoadWithTheirMessage) {
   EXPECT_EQ(InitializeProject(project, ui, 800, 600), eStartup::Ready);
 }
 
+TEST(Startup, TheLastStageOpensAndAnUnreadableOneLeavesAClearedStage) {
+  test::cTestFolder folder;
+  ASSERT_TRUE(test::MakeFactoryProject(true));
+  fs::create_directories("e_data");
+  cEditConfig config;
+  config.m_strLastStage = ".\\data\\stg4\\Stage1.stg4_513";
+  ASSERT_TRUE(record::SaveRecord(config, kEditConfigPath));
+  {
+    cProject project;
+    cScriptedUi ui(true);
+    ASSERT_EQ(InitializeProject(project, ui, 800, 600), eStartup::Ready);
+    EXPECT_TRUE(project.m_document.m_bStageOpen);
+    EXPECT_EQ(project.m_document.m_strStagePath, config.m_strLastStage);
+    EXPECT_TRUE(project.m_stage.HasHero());
+  }
+  const std::string whole = test::ReadFile("data/stg4/Stage1.stg4_513");
+  test::WriteFile("data/stg4/Stage1.stg4_513", whole.substr(0, whole.size() - 100));
+  cProject project;
+  cScriptedUi ui(true);
+  ASSERT_EQ(InitializeProject(project, ui, 800, 600), eStartup::Ready);
+  EXPECT_FALSE(project.m_document.m_bStageOpen);
+  EXPECT_TRUE(project.m_document.m_strStagePath.empty());
+  EXPECT_EQ(project.m_stage.m_nWidth, 32);
+  EXPECT_EQ(project.m_stage.m_nHeight, 32);
+  // The torn file had no work copy: it is kept for the user, not deleted.
+  EXPECT_EQ(test::ReadFile("data/stg4/Stage1.stg4_513").size(), whole.size() - 100);
+}
+
 TEST(Startup, WindowTitleCarriesTheStagePath) {
   EXPECT_EQ(WindowTitle(""), "ミルネスタ");
   EXPECT_EQ(WindowTitle(".\\data\\stg4\\a.stg4_513"), "ミルネスタ  .\\data\\stg4\\a.stg4_513");
