@@ -1,5 +1,7 @@
 #include "stage/stage_view.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <type_traits>
 
 namespace mn::stage {
@@ -49,7 +51,7 @@ void DrawScrollLimits(media::cSurface& view, const cStage& stage, int firstColum
 }
 
 void DrawToolFrame(media::cSurface& view, const cViewToolState& tool, int firstColumn, int firstRow) {
-  view.SetPen(media::kPenSolid, 2, kToolFrameColour);
+  view.SetPen(media::kPenSolid, 2, tool.m_nTool == 5 ? kRegionFrameColour : kToolFrameColour);
   auto frame = [&](int column, int row, int width, int height) {
     view.DrawFrame((column - firstColumn) * kCell, (row - firstRow) * kCell, width * kCell, height * kCell);
   };
@@ -57,11 +59,20 @@ void DrawToolFrame(media::cSurface& view, const cViewToolState& tool, int firstC
     case 0:
       frame(tool.m_nMouseX, tool.m_nMouseY, tool.m_nBrushWidth, tool.m_nBrushHeight);
       break;
+    case 1:
+    case 2:
+      if (!tool.m_bDragging) frame(tool.m_nMouseX, tool.m_nMouseY, 1, 1);
+      break;
     case 3:
       frame(tool.m_nMouseX, tool.m_nMouseY, 1, 1);
       break;
     case 4:
       if (tool.m_bHasEditCell) frame(tool.m_nEditX, tool.m_nEditY, 1, 1);
+      break;
+    case 5:
+      if (tool.m_bDragging)
+        frame(std::min(tool.m_nPressX, tool.m_nMouseX), std::min(tool.m_nPressY, tool.m_nMouseY),
+              std::abs(tool.m_nMouseX - tool.m_nPressX) + 1, std::abs(tool.m_nMouseY - tool.m_nPressY) + 1);
       break;
     default:
       break;

@@ -11,15 +11,19 @@ namespace mn::stage {
 inline constexpr media::cColour kGuideColour = media::Rgb(255, 64, 32);
 inline constexpr media::cColour kScrollLimitColour = media::Rgb(32, 255, 64);
 inline constexpr media::cColour kToolFrameColour = media::Rgb(128, 0, 255);
+inline constexpr media::cColour kRegionFrameColour = media::Rgb(255, 0, 128);
 
-// What the tool frame needs of the stage window's tool state (pen, fill and parameter
-// edit; the line and rectangle previews are not drawn here).
+// What the tool frame needs of the stage window's tool state (the line and rectangle
+// previews while dragging are not drawn here; without a drag they show the mouse cell).
 struct cViewToolState {
   int m_nTool = 0;
   int m_nBrushWidth = 1;
   int m_nBrushHeight = 1;
   int m_nMouseX = 0;
   int m_nMouseY = 0;
+  bool m_bDragging = false;  // a button held since the press corner
+  int m_nPressX = 0;
+  int m_nPressY = 0;
   bool m_bHasEditCell = false;  // the parameter-edit tool's chosen cell
   int m_nEditX = 0;
   int m_nEditY = 0;

@@ -138,6 +138,23 @@ TEST_F(cViewFixture, MarksFollowThePictureAndGraphicZeroDrawsNothing) {
   EXPECT_EQ(At(5, 5), CellColour(1, 1, 21));
 }
 
+TEST_F(cViewFixture, ShotsSitCentredInTheCellOrSmallInTheQuarter) {
+  MakeSheet(images->m_aSurfaces[media::kImageShot], 64, 480, 20, 16);
+  view.FillColour(media::kBlack);
+  // Shot 31: second 32-pixel column, row 1 of 16-pixel cells.
+  DrawEntryGraphic(view, 0, 0, 0, model::kGraphicShot, 31, 0, nullptr, 0, 0, 0, sources);
+  EXPECT_EQ(At(7, 7), media::kBlack);
+  EXPECT_EQ(At(8, 8), CellColour(2, 1, 20));
+  EXPECT_EQ(At(23, 23), CellColour(2, 1, 20));
+  EXPECT_EQ(At(24, 24), media::kBlack);
+  view.FillColour(media::kBlack);
+  DrawEntryGraphic(view, 0, 0, 0, model::kGraphicShot, 31, 0, nullptr, 0, 0, 1, sources);
+  EXPECT_EQ(At(20, 4), CellColour(2, 1, 20));
+  EXPECT_EQ(At(27, 11), CellColour(2, 1, 20));
+  EXPECT_EQ(At(28, 11), media::kBlack);
+  EXPECT_EQ(At(8, 8), media::kBlack);
+}
+
 TEST_F(cViewFixture, GiantExclusiveBitmapsUseLargeFramesShrunkToTheCell) {
   excTable.resize(2);
   excTable[1].m_nGiant = 1;
@@ -156,6 +173,10 @@ TEST_F(cViewFixture, GiantExclusiveBitmapsUseLargeFramesShrunkToTheCell) {
   chara.m_bFacingRight = 1;
   DrawEntryGraphic(view, 0, 0, 1, model::kGraphicExc, 1, 7, &chara, 0, 0, 0, sources);
   EXPECT_EQ(At(5, 5), CellColour(2, 1, 41));
+  // A damaged scale of 0 (which would divide by zero) is taken as 1: frame 7 at x = 224.
+  excTable[1].m_nGiantScale = 0;
+  DrawEntryGraphic(view, 0, 0, 0, model::kGraphicExc, 1, 7, nullptr, 0, 0, 0, sources);
+  EXPECT_EQ(At(5, 5), CellColour(2, 0, 40));
   // A row beyond the table draws nothing but its mark.
   view.FillColour(media::kBlack);
   DrawEntryGraphic(view, 0, 0, 0, model::kGraphicExc, 2, 0, nullptr, 1, 0, 0, sources);
@@ -214,6 +235,18 @@ TEST_F(cViewFixture, ToolFramesMarkTheCellsTheToolActsOn) {
   DrawStageView(view, &stage, 1, 0, sources, &tool);
   EXPECT_EQ(At(128, 70), kToolFrameColour);
   EXPECT_EQ(At(160, 70), kToolFrameColour);
+  // Region copy, dragged up and left from (4, 3) to (2, 1): cells 2..4 by 1..3.
+  tool.m_nTool = 5;
+  tool.m_bDragging = true;
+  tool.m_nPressX = 4;
+  tool.m_nPressY = 3;
+  tool.m_nMouseX = 2;
+  tool.m_nMouseY = 1;
+  DrawStageView(view, &stage, 0, 0, sources, &tool);
+  EXPECT_EQ(At(64, 50), kRegionFrameColour);
+  EXPECT_EQ(At(160, 50), kRegionFrameColour);
+  EXPECT_EQ(At(80, 128), kRegionFrameColour);
+  EXPECT_NE(At(192, 50), kRegionFrameColour);
 }
 
 }  // namespace
