@@ -9,6 +9,7 @@
 #include "app/fatal_close.h"
 #include "record/checked_container.h"
 #include "record/record_file.h"
+#include "stage/stage_view_widget.h"
 #include "support/factory_project.h"
 #include "support/test_folder.h"
 
@@ -48,6 +49,36 @@ TEST(StartupWindows, HiddenMainWindowAndStageWindowComeUpAndCloseInOrder) {
   ASSERT_TRUE(record::LoadRecord(config, app::kEditConfigPath));
   EXPECT_EQ(config.m_aPlacements[app::kPlaceStage].m_nStored, 1);
   EXPECT_TRUE(ui.m_errors.empty());
+}
+
+TEST(StartupWindows, TheStageWindowShowsTheLastStage) {
+  test::cTestFolder folder;
+  ASSERT_TRUE(test::MakeFactoryProject(true));
+  std::filesystem::create_directories("e_data");
+  app::cEditConfig config;
+  config.m_strLastStage = ".\\data\\stg4\\Default.stg4_513";
+  ASSERT_TRUE(record::SaveRecord(config, app::kEditConfigPath));
+  cYesUi ui;
+  cEditorApp editor;
+  ASSERT_TRUE(editor.Initialize(ui));
+  EXPECT_EQ(editor.StageWindow()->windowTitle(), QStringLiteral("ミルネスタ  .\\data\\stg4\\Default.stg4_513"));
+  auto* view = editor.StageWindow()->findChild<cStageViewWidget*>();
+  ASSERT_NE(view, nullptr);
+  view->resize(640, 480);
+  view->Compose();
+  const media::cSurface& shown = view->Composed();
+  ASSERT_EQ(shown.Width(), 640);
+  // The centre guides of the game screen and, somewhere, the stage's own pictures.
+  EXPECT_EQ(shown.ColourAt(304, 100), media::Rgb(255, 64, 32));
+  EXPECT_EQ(shown.ColourAt(336, 100), media::Rgb(255, 64, 32));
+  int coloured = 0;
+  for (int y = 0; y < 480; y += 3)
+    for (int x = 0; x < 640; x += 3) {
+      const media::cColour c = shown.ColourAt(x, y);
+      if (!(c == media::Rgb(0, 0, 0)) && !(c == media::Rgb(255, 255, 255)) && !(c == media::Rgb(255, 64, 32)))
+        ++coloured;
+    }
+  EXPECT_GT(coloured, 1000);
 }
 
 TEST(StartupWindows, BadIndexClosesTheMainWindow) {

@@ -2,10 +2,10 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QStatusBar>
 
 #include "app/project.h"
+#include "stage/stage_view_widget.h"
 
 namespace mn::editor {
 namespace {
@@ -16,14 +16,7 @@ constexpr int kDefaultViewHeight = 480;
 cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
     : QMainWindow(owner, Qt::Window), m_project(project) {
   setObjectName(QStringLiteral("StageWindow"));
-  auto* view = new QWidget(this);
-  view->setObjectName(QStringLiteral("StageView"));
-  view->setAutoFillBackground(true);
-  QPalette black = view->palette();
-  black.setColor(QPalette::Window, Qt::black);
-  view->setPalette(black);
-  view->setMinimumSize(320, 240);
-  setCentralWidget(view);
+  setCentralWidget(new cStageViewWidget(project, this));
   statusBar()->setFixedHeight(project.m_editConfig.m_nStatusBarHeight);
   resize(kDefaultViewWidth, kDefaultViewHeight + project.m_editConfig.m_nStatusBarHeight);
   RestorePlacement();

@@ -1,0 +1,40 @@
+#include "stage/stage_view_widget.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include "app/project.h"
+#include "stage/stage_view.h"
+
+namespace mn::editor {
+
+cStageViewWidget::cStageViewWidget(app::cProject& project, QWidget* parent)
+    : QWidget(parent), m_project(project) {
+  setObjectName(QStringLiteral("StageView"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(320, 240);
+}
+
+void cStageViewWidget::Compose() {
+  const int w = std::max(1, width());
+  const int h = std::max(1, height());
+  if (m_surface.Width() != w || m_surface.Height() != h) m_surface.CreateSurface(w, h, 32, false);
+  stage::cGraphicSources sources;
+  sources.m_pImages = m_project.m_images.get();
+  sources.m_pAnimeSets = &m_project.m_database.m_listAnimeSet;
+  sources.m_pExcTable = &m_project.m_database.m_listCharaExcBmp;
+  sources.m_pExcBitmaps = &m_project.m_excBitmaps;
+  const stage::cStage* stage = m_project.m_document.m_bStageOpen ? &m_project.m_stage : nullptr;
+  stage::DrawStageView(m_surface, stage, m_nFirstColumn, m_nFirstRow, sources);
+}
+
+void cStageViewWidget::paintEvent(QPaintEvent*) {
+  Compose();
+  const std::vector<std::uint32_t> pixels = media::ExportRgb32(m_surface);
+  const QImage image(reinterpret_cast<const uchar*>(pixels.data()), m_surface.Width(), m_surface.Height(),
+                     m_surface.Width() * 4, QImage::Format_RGB32);
+  QPainter painter(this);
+  painter.drawImage(0, 0, image);
+}
+
+}  // namespace mn::editor
