@@ -1,9 +1,9 @@
 // milnesta-tool check-code: messages one per line, exit status by the result.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include "cli/tool_run.h"
+
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -16,14 +16,8 @@ cRun RunTool(const std::string& code) {
   std::string quoted = "'";
   for (char c : code) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   quoted += "'";
-  FILE* pipe = popen((std::string(MILNESTA_TOOL) + " check-code " + quoted + " 2>&1").c_str(), "r");
-  cRun run{-1, {}};
-  if (!pipe) return run;
-  char buffer[256];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.m_strOut.append(buffer, n);
-  const int status = pclose(pipe);
-  run.m_nStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  const mn::test::cRunResult result = mn::test::RunProgram(std::string(MILNESTA_TOOL) + " check-code " + quoted);
+  return cRun{result.m_nExitCode, result.m_strOut};
 }
 
 TEST(CheckCodeCommand, PrintsMessagesAndFailsWithThem) {

@@ -1,6 +1,8 @@
 // The factory's database, system settings and variable names loaded back as the editor
 // loads them, and the tool's dump and conversion of those files.
 #include <gtest/gtest.h>
+
+#include "cli/tool_run.h"
 #include <sys/wait.h>
 
 #include <array>
@@ -23,15 +25,9 @@ namespace fs = std::filesystem;
 using test::cBytes;
 
 // Exit code and everything the program printed.
-std::pair<int, std::string> RunProgram(const std::string& commandLine) {
-  std::string out;
-  FILE* pipe = popen((commandLine + " 2>&1").c_str(), "r");
-  if (!pipe) return {-1, out};
-  std::array<char, 4096> buffer{};
-  std::size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+std::pair<int, std::string> RunAndCollect(const std::string& commandLine) {
+  const test::cRunResult run = test::RunProgram(commandLine);
+  return {run.m_nExitCode, run.m_strOut};
 }
 
 std::string Head(const std::string& storedPath, std::size_t n) {
@@ -40,7 +36,7 @@ std::string Head(const std::string& storedPath, std::size_t n) {
 
 TEST(FactoryDatabase, LoadsBackWithItsSoundsAndMusic) {
   test::cTestFolder folder;
-  const auto [code, out] = RunProgram(std::string(MILNESTA_FACTORY) + " .");
+  const auto [code, out] = RunAndCollect(std::string(MILNESTA_FACTORY) + " .");
   ASSERT_EQ(code, 0) << out;
   fs::create_directories("data/database");
 
@@ -99,7 +95,7 @@ TEST(DatabaseTool, ConvertUpgradesAndNormalisesAnOldTable) {
   old.I32(2).I32(7).I32(0).I32(0).I32(0).I32(0).I32(0).I32(1).Text("");
   old.I32(2).I32(10).I32(5).I32(32).I32(0).I32(0).I32(0).I32(1).Text("c");
   test::WriteFile("CharaEffect.dat", old.Str());
-  const auto [code, out] = RunProgram(std::string(MILNESTA_TOOL) + " convert CharaEffect.dat new.dat");
+  const auto [code, out] = RunAndCollect(std::string(MILNESTA_TOOL) + " convert CharaEffect.dat new.dat");
   ASSERT_EQ(code, 0) << out;
   cBytes now;
   now.I32(513).I32(2);
@@ -111,18 +107,18 @@ TEST(DatabaseTool, ConvertUpgradesAndNormalisesAnOldTable) {
 TEST(DatabaseTool, DumpUsesMemberNamesAndCorruptFilesFail) {
   test::cTestFolder folder;
   ASSERT_TRUE(record::SaveRecord(model::cSystemData(), "System.dat"));
-  auto [code, out] = RunProgram(std::string(MILNESTA_TOOL) + " dump System.dat");
+  auto [code, out] = RunAndCollect(std::string(MILNESTA_TOOL) + " dump System.dat");
   ASSERT_EQ(code, 0) << out;
   EXPECT_NE(out.find("\"m_abStockReset\""), std::string::npos);
   EXPECT_NE(out.find("\"m_listIni\""), std::string::npos);
 
   ASSERT_TRUE(record::SaveTable(model::DefaultVarNames(), "GValInfo.dat"));
-  std::tie(code, out) = RunProgram(std::string(MILNESTA_TOOL) + " dump GValInfo.dat");
+  std::tie(code, out) = RunAndCollect(std::string(MILNESTA_TOOL) + " dump GValInfo.dat");
   ASSERT_EQ(code, 0) << out;
   EXPECT_NE(out.find("\"m_strName\""), std::string::npos);
 
   test::WriteFile("Sound.dat", cBytes().I32(513).I32(50).I32(0).Str());
-  std::tie(code, out) = RunProgram(std::string(MILNESTA_TOOL) + " convert Sound.dat out.dat");
+  std::tie(code, out) = RunAndCollect(std::string(MILNESTA_TOOL) + " convert Sound.dat out.dat");
   EXPECT_NE(code, 0);
   EXPECT_NE(out.find("byte offset"), std::string::npos) << out;
   EXPECT_FALSE(fs::exists("out.dat"));

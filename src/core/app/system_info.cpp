@@ -111,7 +111,7 @@ cSystemInfo ReadSystemInfo() {
   if (uname(&names) == 0) info.m_strOsRelease = std::string(names.sysname) + " " + names.release;
   ReadProcessor(info);
   info.m_dMemTotal = ProcKilobytes("/proc/meminfo", "MemTotal");
-  info.m_dMemFree = ProcKilobytes("/proc/meminfo", "MemAvailable");
+  info.m_dMemFree = FreePhysicalMemory();
   // The process's address space: its limit (the 47-bit user space when unlimited) and
   // what is not yet mapped.
   rlimit limit{};
@@ -128,6 +128,8 @@ cSystemInfo ReadSystemInfo() {
   }
   return info;
 }
+
+double FreePhysicalMemory() { return ProcKilobytes("/proc/meminfo", "MemAvailable"); }
 
 std::vector<std::string> SystemInfoLines(const cSystemInfo& info) {
   const double mb = 1048576.0;

@@ -27,6 +27,10 @@ cSystemInfo ReadSystemInfo();
 // "Vir Total : %.3fMB", "Vir Free : %3.fMB", "HD Free : %3.fMB".
 std::vector<std::string> SystemInfoLines(const cSystemInfo& info);
 
+// The available physical memory in bytes (MemAvailable), read alone: the undo rules
+// ask for it on every set-up and need none of the rest of the description.
+double FreePhysicalMemory();
+
 // Appends the lines to the error log.
 bool WriteSystemInfo();
 

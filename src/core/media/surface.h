@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "media/colour.h"
-#include "media/surface_load_spec.h"
+#include "media/surface_load_settings.h"
 
 namespace mn::media {
 

@@ -8,7 +8,7 @@
 
 namespace mn::stage {
 
-double SystemFreeMemory() { return app::ReadSystemInfo().m_dMemFree; }
+double SystemFreeMemory() { return app::FreePhysicalMemory(); }
 
 std::uint64_t SnapshotBytes(int width, int height) {
   const std::uint64_t pitch = std::uint64_t{1} << PitchShiftOf(std::max(width, 1));

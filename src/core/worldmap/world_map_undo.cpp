@@ -6,7 +6,7 @@
 namespace mn::worldmap {
 
 cWorldMapUndo::cWorldMapUndo(std::function<double()> freeMemory) : m_freeMemory(std::move(freeMemory)) {
-  if (!m_freeMemory) m_freeMemory = [] { return app::ReadSystemInfo().m_dMemFree; };
+  if (!m_freeMemory) m_freeMemory = app::FreePhysicalMemory;
 }
 
 std::size_t cWorldMapUndo::SnapshotBytes(const tCells& cells, const tEvents& events) {
