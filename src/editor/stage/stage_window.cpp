@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStatusBar>
 
 #include "app/project.h"
+#include "stage/stage_menu.h"
 #include "stage/stage_view_widget.h"
 
 namespace mn::editor {
@@ -14,9 +16,16 @@ constexpr int kDefaultViewHeight = 480;
 }  // namespace
 
 cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
-    : QMainWindow(owner, Qt::Window), m_project(project) {
+    : QMainWindow(owner, Qt::Window), m_project(project), m_session(project) {
   setObjectName(QStringLiteral("StageWindow"));
-  setCentralWidget(new cStageViewWidget(project, this));
+  m_pView = new cStageViewWidget(project, this);
+  setCentralWidget(m_pView);
+  connect(&m_session, &cStageSession::ViewNeedsRedraw, m_pView, qOverload<>(&QWidget::update));
+  connect(&m_session, &cStageSession::TitleChanged, this, &cStageWindow::UpdateTitle);
+
+  int menuCount = 0;
+  const cMenuItem* menu = StageMenuItems(menuCount);
+  BuildMenuBar(*menuBar(), menu, menuCount, m_commands, [this](int command) { SendCommand(command); });
   statusBar()->setFixedHeight(project.m_editConfig.m_nStatusBarHeight);
   resize(kDefaultViewWidth, kDefaultViewHeight + project.m_editConfig.m_nStatusBarHeight);
   RestorePlacement();
@@ -25,6 +34,12 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
 
 void cStageWindow::UpdateTitle() {
   setWindowTitle(QString::fromStdString(app::WindowTitle(m_project.m_document.m_strStagePath)));
+}
+
+bool cStageWindow::SendCommand(int command) {
+  bool ran = false;
+  m_guard.Run([&] { ran = m_commands.Run(command); });
+  return ran;
 }
 
 void cStageWindow::RestorePlacement() {

@@ -1,7 +1,13 @@
 #pragma once
 // The main editing window. It shows the current stage; while no stage is open its view
-// is black. Closing it ends the editor.
+// is black. Closing it ends the editor. Its commands live in modules that each add
+// their handlers to the window's command table; the menu, the tool bar, the keys and
+// the tool windows all send commands through SendCommand.
 #include <QMainWindow>
+
+#include "stage/command_table.h"
+#include "stage/stage_session.h"
+#include "ui/command_guard.h"
 
 namespace mn::app {
 class cProject;
@@ -9,11 +15,21 @@ class cProject;
 
 namespace mn::editor {
 
+class cStageViewWidget;
+
 class cStageWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit cStageWindow(app::cProject& project, QWidget* owner = nullptr);
   void UpdateTitle();
+
+  app::cProject& Project() { return m_project; }
+  cStageSession& Session() { return m_session; }
+  cCommandTable& Commands() { return m_commands; }
+  cStageViewWidget* View() { return m_pView; }
+  // Runs a command unless another one is running (a message box inside a handler lets
+  // further commands arrive); true when it ran.
+  bool SendCommand(int command);
 
  signals:
   void Closed();
@@ -26,6 +42,10 @@ class cStageWindow : public QMainWindow {
   void StorePlacement();
 
   app::cProject& m_project;
+  cStageSession m_session;
+  cCommandTable m_commands;
+  cCommandGuard m_guard;
+  cStageViewWidget* m_pView = nullptr;
 };
 
 }  // namespace mn::editor
