@@ -1,12 +1,16 @@
-// milnesta-factory OUTDIR: writes the factory project data into OUTDIR.
+// milnesta-factory OUTDIR [--open-stage STORED]: writes the factory project data into
+// OUTDIR; with --open-stage, a first start of the editor there opens that stage.
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "factory_step.h"
+#include "sample_edit_config.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: milnesta-factory OUTDIR\n";
+  const bool openStage = argc == 4 && std::string(argv[2]) == "--open-stage";
+  if (argc != 2 && !openStage) {
+    std::cerr << "usage: milnesta-factory OUTDIR [--open-stage STORED_STAGE_PATH]\n";
     return 2;
   }
   std::error_code ec;
@@ -20,6 +24,13 @@ int main(int argc, char** argv) {
     std::string error;
     if (!step.m_pRun(error)) {
       std::cerr << "factory step " << step.m_szName << " failed: " << error << "\n";
+      return 1;
+    }
+  }
+  if (openStage) {
+    std::string error;
+    if (!mn::factory::WriteSampleEditConfig(argv[3], error)) {
+      std::cerr << "sample settings failed: " << error << "\n";
       return 1;
     }
   }
