@@ -302,6 +302,19 @@ TEST_F(cStageEditing, StatusBarWheelAndInitialViewFollowTheStage) {
     EXPECT_EQ(m_pView->FirstColumn(), c.column) << c.delta;
     EXPECT_EQ(m_pView->FirstRow(), c.row) << c.delta;
   }
+  // A drag more than 32 pixels beyond the left edge scrolls one column per mouse
+  // message; the released line ends at the cell under the mouse.
+  Session().SetPaletteTool(stage::kToolLine);
+  const int column = m_pView->FirstColumn();
+  QTest::mousePress(m_pView, Qt::LeftButton, {}, QPoint(100, 100));
+  QTest::mouseMove(m_pView, QPoint(-40, 100));
+  EXPECT_EQ(m_pView->FirstColumn(), column - 1);
+  QTest::mouseMove(m_pView, QPoint(-40, 100));
+  EXPECT_EQ(m_pView->FirstColumn(), column - 2);
+  QTest::mouseRelease(m_pView, Qt::LeftButton, {}, QPoint(-40, 100));
+  EXPECT_FALSE(m_pWindow->Tools().Dragging());
+  EXPECT_EQ(m_pWindow->statusBar()->currentMessage(),
+            QStringLiteral("座標 (%1,%2)").arg(column - 4).arg(m_pView->FirstRow() + 3));
   // The bars end at the stage's last whole view.
   EXPECT_EQ(m_pWindow->ViewArea()->ScrollBar(Qt::Horizontal)->maximum(), 100 - m_pView->width() / 32);
 }
