@@ -1,6 +1,7 @@
 #include "media/surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "media/editor_colours.h"
 
@@ -68,8 +69,10 @@ void cSurface::FillColour(const cColour& colour) {
   if (Empty()) return;
   std::uint8_t value[4];
   Encode(colour, value);
-  for (int y = 0; y < m_nHeight; ++y)
-    for (int x = 0; x < m_nWidth; ++x) PutValue(x, y, value);
+  for (int x = 0; x < m_nWidth; ++x) PutValue(x, 0, value);
+  // Every row is the first one again.
+  const std::size_t row = static_cast<std::size_t>(m_nWidth) * static_cast<std::size_t>(BytesPerPixel());
+  for (int y = 1; y < m_nHeight; ++y) std::memcpy(Pixel(0, y), Pixel(0, 0), row);
 }
 
 void cSurface::FillColourNumber(int n) { FillColour(EditorColours().ColourNumber(n)); }

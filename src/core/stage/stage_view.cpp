@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "stage/line_tool.h"
+
 namespace mn::stage {
 namespace {
 
@@ -25,18 +27,41 @@ void ForVisibleCells(const media::cSurface& view, const cStage& stage, int first
     }
 }
 
+// One placed entry (or brush cell) in the cell at (x, y).
+template <class Entry>
+void DrawPlaced(media::cSurface& view, int x, int y, const Entry& entry, int ownerKind, int small,
+                const cGraphicSources& sources) {
+  if (entry.m_nGraphicNo == 0) return;
+  const model::cEdChara* chara = nullptr;
+  if constexpr (std::is_same_v<Entry, model::cEdChara>) chara = &entry;
+  DrawEntryGraphic(view, x, y, ownerKind, entry.m_nGraphicKind, entry.m_nGraphicNo, entry.m_nGraphicFrame, chara,
+                   entry.m_nMarkDisplay, entry.m_nMarkNo, small, sources);
+}
+
 template <class Entry>
 void DrawLayer(media::cSurface& view, const cStage& stage, const cStageLayer<Entry>& layer, int firstColumn,
                int firstRow, int ownerKind, int small, const cGraphicSources& sources) {
   ForVisibleCells(view, stage, firstColumn, firstRow, [&](int x, int y, int index) {
     if (!layer.Contains(index)) return;
-    const Entry& entry = layer.At(index);
-    if (entry.m_nGraphicNo == 0) return;
-    const model::cEdChara* chara = nullptr;
-    if constexpr (std::is_same_v<Entry, model::cEdChara>) chara = &entry;
-    DrawEntryGraphic(view, x, y, ownerKind, entry.m_nGraphicKind, entry.m_nGraphicNo, entry.m_nGraphicFrame,
-                     chara, entry.m_nMarkDisplay, entry.m_nMarkNo, small, sources);
+    const auto& cell = layer.Shared(index);
+    if (cell) DrawPlaced(view, x, y, *cell, ownerKind, small, sources);
   });
+}
+
+template <class Entry>
+void DrawBrushKind(media::cSurface& view, int x, int y, const cBrush& brush, int column, int row, int ownerKind,
+                   int small, const cGraphicSources& sources) {
+  const auto* cell = brush.Cell<Entry>(column, row);
+  if (cell && *cell) DrawPlaced(view, x, y, **cell, ownerKind, small, sources);
+}
+
+// Brush cell (column, row) as stamping would put it, layered as the stage draws.
+void DrawBrushCell(media::cSurface& view, int x, int y, const cBrush& brush, int column, int row,
+                   const cEditState& edit, const cGraphicSources& sources) {
+  const int flags = StampFlagsOf(edit);
+  if (flags & kLayerBlocks) DrawBrushKind<model::cEdBlock>(view, x, y, brush, column, row, model::kKindBlock, 0, sources);
+  if (flags & kLayerCharas) DrawBrushKind<model::cEdChara>(view, x, y, brush, column, row, model::kKindChara, 0, sources);
+  if (flags & kLayerItems) DrawBrushKind<model::cEdItem>(view, x, y, brush, column, row, model::kKindItem, 1, sources);
 }
 
 void VerticalLine(media::cSurface& view, int x) { view.DrawLine(x, 0, x, kScreenHeight); }
@@ -50,29 +75,79 @@ void DrawScrollLimits(media::cSurface& view, const cStage& stage, int firstColum
   if (stage.m_bScrollMaxY != 0) HorizontalLine(view, ((stage.m_nScrollMaxY - firstRow + 1) * kCell) | 1);
 }
 
-void DrawToolFrame(media::cSurface& view, const cViewToolState& tool, int firstColumn, int firstRow) {
-  view.SetPen(media::kPenSolid, 2, tool.m_nTool == 5 ? kRegionFrameColour : kToolFrameColour);
-  auto frame = [&](int column, int row, int width, int height) {
-    view.DrawFrame((column - firstColumn) * kCell, (row - firstRow) * kCell, width * kCell, height * kCell);
-  };
+// What the tool frame is drawn against.
+struct cFrameContext {
+  media::cSurface& m_view;
+  const cStage& m_stage;
+  int m_nFirstColumn;
+  int m_nFirstRow;
+  const cGraphicSources& m_sources;
+  int ViewX(int column) const { return (column - m_nFirstColumn) * kCell; }
+  int ViewY(int row) const { return (row - m_nFirstRow) * kCell; }
+  void Frame(int column, int row, int width, int height) const {
+    m_view.DrawFrame(ViewX(column), ViewY(row), width * kCell, height * kCell);
+  }
+  void BrushCell(const cViewToolState& tool, int column, int row, int brushColumn, int brushRow) const {
+    if (tool.m_pBrush)
+      DrawBrushCell(m_view, ViewX(column), ViewY(row), *tool.m_pBrush, brushColumn, brushRow, tool.m_edit, m_sources);
+  }
+};
+
+// The line being dragged: each walked cell inside the stage shows the brush cell the
+// line tool would stamp there, then its frame.
+void DrawLinePreview(const cFrameContext& at, const cViewToolState& tool, int brushWidth) {
+  int column = 0;
+  for (const auto& [x, y] : LineWalk(tool.m_nPressX, tool.m_nPressY, tool.m_nMouseX, tool.m_nMouseY)) {
+    if (at.m_stage.Inside(x, y)) {
+      at.BrushCell(tool, x, y, column, 0);
+      at.Frame(x, y, 1, 1);
+    }
+    column = (column + 1) % brushWidth;
+  }
+}
+
+// The rectangle being dragged, cut at the stage's right and bottom edges: its brush
+// cells (only those in the view are drawn), then one frame around it.
+void DrawRectanglePreview(const cFrameContext& at, const cViewToolState& tool, int brushWidth, int brushHeight) {
+  const int left = std::min(tool.m_nPressX, tool.m_nMouseX);
+  const int top = std::min(tool.m_nPressY, tool.m_nMouseY);
+  const int right = std::min(std::max(tool.m_nPressX, tool.m_nMouseX), at.m_stage.m_nWidth - 1);
+  const int bottom = std::min(std::max(tool.m_nPressY, tool.m_nMouseY), at.m_stage.m_nHeight - 1);
+  if (right < left || bottom < top) return;
+  const int viewRight = at.m_nFirstColumn + at.m_view.Width() / kCell;
+  const int viewBottom = at.m_nFirstRow + at.m_view.Height() / kCell;
+  for (int y = std::max({top, at.m_nFirstRow, 0}); y <= std::min(bottom, viewBottom); ++y)
+    for (int x = std::max({left, at.m_nFirstColumn, 0}); x <= std::min(right, viewRight); ++x)
+      at.BrushCell(tool, x, y, (x - left) % brushWidth, (y - top) % brushHeight);
+  at.Frame(left, top, right - left + 1, bottom - top + 1);
+}
+
+void DrawToolFrame(const cFrameContext& at, const cViewToolState& tool) {
+  at.m_view.SetPen(media::kPenSolid, 2, tool.m_nTool == kToolRegion ? kRegionFrameColour : kToolFrameColour);
+  const int brushWidth = std::max(1, tool.m_pBrush ? tool.m_pBrush->Width() : tool.m_nBrushWidth);
+  const int brushHeight = std::max(1, tool.m_pBrush ? tool.m_pBrush->Height() : tool.m_nBrushHeight);
   switch (tool.m_nTool) {
-    case 0:
-      frame(tool.m_nMouseX, tool.m_nMouseY, tool.m_nBrushWidth, tool.m_nBrushHeight);
+    case kToolPen:
+      at.Frame(tool.m_nMouseX, tool.m_nMouseY, brushWidth, brushHeight);
       break;
-    case 1:
-    case 2:
-      if (!tool.m_bDragging) frame(tool.m_nMouseX, tool.m_nMouseY, 1, 1);
+    case kToolLine:
+      if (tool.m_bDragging) DrawLinePreview(at, tool, brushWidth);
+      else at.Frame(tool.m_nMouseX, tool.m_nMouseY, 1, 1);
       break;
-    case 3:
-      frame(tool.m_nMouseX, tool.m_nMouseY, 1, 1);
+    case kToolRectangle:
+      if (tool.m_bDragging) DrawRectanglePreview(at, tool, brushWidth, brushHeight);
+      else at.Frame(tool.m_nMouseX, tool.m_nMouseY, 1, 1);
       break;
-    case 4:
-      if (tool.m_bHasEditCell) frame(tool.m_nEditX, tool.m_nEditY, 1, 1);
+    case kToolFill:
+      at.Frame(tool.m_nMouseX, tool.m_nMouseY, 1, 1);
       break;
-    case 5:
+    case kToolEdit:
+      if (tool.m_bHasEditCell) at.Frame(tool.m_nEditX, tool.m_nEditY, 1, 1);
+      break;
+    case kToolRegion:
       if (tool.m_bDragging)
-        frame(std::min(tool.m_nPressX, tool.m_nMouseX), std::min(tool.m_nPressY, tool.m_nMouseY),
-              std::abs(tool.m_nMouseX - tool.m_nPressX) + 1, std::abs(tool.m_nMouseY - tool.m_nPressY) + 1);
+        at.Frame(std::min(tool.m_nPressX, tool.m_nMouseX), std::min(tool.m_nPressY, tool.m_nMouseY),
+                 std::abs(tool.m_nMouseX - tool.m_nPressX) + 1, std::abs(tool.m_nMouseY - tool.m_nPressY) + 1);
       break;
     default:
       break;
@@ -98,8 +173,17 @@ void DrawStageView(media::cSurface& view, const cStage* stage, int firstColumn, 
   HorizontalLine(view, 256);
 
   DrawScrollLimits(view, *stage, firstColumn, firstRow);
-  if (tool != nullptr) DrawToolFrame(view, *tool, firstColumn, firstRow);
+  if (tool != nullptr) DrawToolFrame(cFrameContext{view, *stage, firstColumn, firstRow, sources}, *tool);
   view.RestorePen();
+}
+
+bool InitialViewCell(const cStage& stage, int& column, int& row) {
+  const auto [heroX, heroY] = stage.FindHero();
+  if (heroX < 0) return false;
+  // A stage smaller than the screen starts at its corner.
+  column = std::max(0, std::min(heroX - 10, stage.m_nWidth - kScreenColumns));
+  row = std::max(0, std::min(heroY - 7, stage.m_nHeight - kScreenRows));
+  return true;
 }
 
 }  // namespace mn::stage

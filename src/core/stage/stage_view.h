@@ -3,6 +3,8 @@
 // grid, the guide band through the middle of the game screen, the scroll limits and the
 // frame of the active tool. The front end copies the surface to the window.
 #include "media/surface.h"
+#include "stage/brush.h"
+#include "stage/edit_state.h"
 #include "stage/entry_graphic.h"
 #include "stage/stage.h"
 
@@ -13,8 +15,8 @@ inline constexpr media::cColour kScrollLimitColour = media::Rgb(32, 255, 64);
 inline constexpr media::cColour kToolFrameColour = media::Rgb(128, 0, 255);
 inline constexpr media::cColour kRegionFrameColour = media::Rgb(255, 0, 128);
 
-// What the tool frame needs of the stage window's tool state (the line and rectangle
-// previews while dragging are not drawn here; without a drag they show the mouse cell).
+// What the tool frame needs of the stage window's tool state. While a line or rectangle
+// is dragged, the cells it would stamp show the brush cells they would get.
 struct cViewToolState {
   int m_nTool = 0;
   int m_nBrushWidth = 1;
@@ -27,11 +29,21 @@ struct cViewToolState {
   bool m_bHasEditCell = false;  // the parameter-edit tool's chosen cell
   int m_nEditX = 0;
   int m_nEditY = 0;
+  // The brush the line and rectangle previews show (its size wins over the two
+  // members above), drawn as stamping would put it: all kinds with the modifier, else
+  // the palette type's kind.
+  const cBrush* m_pBrush = nullptr;
+  cEditState m_edit;
 };
 
 // Composes view (already created at the window's size) for stage, or plain black when no
 // stage is open. firstColumn / firstRow is the scroll position; tool may be null.
 void DrawStageView(media::cSurface& view, const cStage* stage, int firstColumn, int firstRow,
                    const cGraphicSources& sources, const cViewToolState* tool = nullptr);
+
+// The first visible column and row when a stage is shown: the hero 10 columns and 7
+// rows in from the top-left corner, kept within the 20 x 15 cells of the game screen
+// inside the stage. False (and nothing changed) when no hero is placed.
+bool InitialViewCell(const cStage& stage, int& column, int& row);
 
 }  // namespace mn::stage

@@ -1,12 +1,16 @@
 #include "stage/stage_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 
 #include "app/project.h"
+#include "stage/stage_edit_commands.h"
 #include "stage/stage_menu.h"
+#include "stage/stage_tool_bar.h"
+#include "stage/stage_view_area.h"
 #include "stage/stage_view_widget.h"
 
 namespace mn::editor {
@@ -16,20 +20,28 @@ constexpr int kDefaultViewHeight = 480;
 }  // namespace
 
 cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
-    : QMainWindow(owner, Qt::Window), m_project(project), m_session(project) {
+    : QMainWindow(owner, Qt::Window), m_project(project), m_session(project), m_tools(m_session) {
   setObjectName(QStringLiteral("StageWindow"));
-  m_pView = new cStageViewWidget(project, this);
-  setCentralWidget(m_pView);
+  m_tools.SetDialogParent(this);
+  m_pArea = new cStageViewArea(m_session, m_tools, this);
+  m_pView = m_pArea->View();
+  setCentralWidget(m_pArea);
+  connect(m_pArea, &cStageViewArea::MouseCellChanged, this, [this](int column, int row) {
+    statusBar()->showMessage(QStringLiteral("座標 (%1,%2)").arg(column).arg(row));
+  });
   connect(&m_session, &cStageSession::ViewNeedsRedraw, m_pView, qOverload<>(&QWidget::update));
   connect(&m_session, &cStageSession::TitleChanged, this, &cStageWindow::UpdateTitle);
 
   int menuCount = 0;
   const cMenuItem* menu = StageMenuItems(menuCount);
   BuildMenuBar(*menuBar(), menu, menuCount, m_commands, [this](int command) { SendCommand(command); });
+  AddStageToolBar(*this);
   statusBar()->setFixedHeight(project.m_editConfig.m_nStatusBarHeight);
   resize(kDefaultViewWidth, kDefaultViewHeight + project.m_editConfig.m_nStatusBarHeight);
   RestorePlacement();
   UpdateTitle();
+
+  RegisterStageEditCommands(*this);
 }
 
 void cStageWindow::UpdateTitle() {
@@ -56,6 +68,17 @@ void cStageWindow::StorePlacement() {
   placement.m_nY = y();
   placement.m_nWidth = width();
   placement.m_nHeight = height();
+}
+
+void cStageWindow::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+  if (plain && event->key() == Qt::Key_Space) {
+    m_session.CyclePaletteType();
+    return;
+  }
+  // D, Q and R act on the region while the right button drags it (Shift: all layers).
+  if (plain && m_project.m_document.m_bStageOpen && m_tools.RegionKey(event->key())) return;
+  QMainWindow::keyPressEvent(event);
 }
 
 void cStageWindow::closeEvent(QCloseEvent* event) {

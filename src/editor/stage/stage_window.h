@@ -7,6 +7,7 @@
 
 #include "stage/command_table.h"
 #include "stage/stage_session.h"
+#include "stage/stage_tools.h"
 #include "ui/command_guard.h"
 
 namespace mn::app {
@@ -15,6 +16,7 @@ class cProject;
 
 namespace mn::editor {
 
+class cStageViewArea;
 class cStageViewWidget;
 
 class cStageWindow : public QMainWindow {
@@ -27,6 +29,8 @@ class cStageWindow : public QMainWindow {
   cStageSession& Session() { return m_session; }
   cCommandTable& Commands() { return m_commands; }
   cStageViewWidget* View() { return m_pView; }
+  cStageViewArea* ViewArea() { return m_pArea; }
+  cStageTools& Tools() { return m_tools; }
   // Runs a command unless another one is running (a message box inside a handler lets
   // further commands arrive); true when it ran.
   bool SendCommand(int command);
@@ -36,6 +40,7 @@ class cStageWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void RestorePlacement();
@@ -45,6 +50,8 @@ class cStageWindow : public QMainWindow {
   cStageSession m_session;
   cCommandTable m_commands;
   cCommandGuard m_guard;
+  cStageTools m_tools;
+  cStageViewArea* m_pArea = nullptr;
   cStageViewWidget* m_pView = nullptr;
 };
 

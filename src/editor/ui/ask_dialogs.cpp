@@ -7,9 +7,16 @@
 
 namespace mn::editor {
 
-namespace {
+void cOkCancelDialog::OnCommand(int command) {
+  cDialog::OnCommand(command);
+  if (command == kAskOk) {
+    StoreAll();
+    End(1);
+  } else if (command == kAskCancel) {
+    End(0);
+  }
+}
 
-// OK (1000) and Cancel (1001) as commands of the dialog.
 void AddOkCancel(cDialog& dialog, QVBoxLayout* layout) {
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -20,10 +27,8 @@ void AddOkCancel(cDialog& dialog, QVBoxLayout* layout) {
   layout->addWidget(buttons);
 }
 
-}  // namespace
-
 cAskValueDialog::cAskValueDialog(cWindow* owner)
-    : cDialog(owner, true, kPlaceOverOwner), m_pField(new cSpinEdit(this)) {
+    : cOkCancelDialog(owner, true, kPlaceOverOwner), m_pField(new cSpinEdit(this)) {
   setWindowTitle(QStringLiteral("値の入力"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_pField);
@@ -47,18 +52,8 @@ void cAskValueDialog::OnInitDialog() {
   m_pField->Edit()->selectAll();
 }
 
-void cAskValueDialog::OnCommand(int command) {
-  cDialog::OnCommand(command);
-  if (command == kAskOk) {
-    StoreAll();
-    End(1);
-  } else if (command == kAskCancel) {
-    End(0);
-  }
-}
-
 cAskTextDialog::cAskTextDialog(cWindow* owner)
-    : cDialog(owner, true, kPlaceOverOwner), m_pField(new QLineEdit(this)) {
+    : cOkCancelDialog(owner, true, kPlaceOverOwner), m_pField(new QLineEdit(this)) {
   setWindowTitle(QStringLiteral("文字列の入力"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_pField);
@@ -79,16 +74,6 @@ void cAskTextDialog::OnInitDialog() {
   m_text.Attach(*this, m_pField, kAskField, &m_strText, m_nMaxBytes);
   m_pField->setFocus();
   m_pField->selectAll();
-}
-
-void cAskTextDialog::OnCommand(int command) {
-  cDialog::OnCommand(command);
-  if (command == kAskOk) {
-    StoreAll();
-    End(1);
-  } else if (command == kAskCancel) {
-    End(0);
-  }
 }
 
 bool AskValue(cWindow* owner, const QString& caption, int& value, int min, int max) {

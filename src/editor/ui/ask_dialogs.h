@@ -9,19 +9,28 @@
 #include "ui/text_edit.h"
 
 class QLineEdit;
+class QVBoxLayout;
 
 namespace mn::editor {
 
 // Control IDs of the boxes.
 enum eAskIds : int { kAskOk = 1000, kAskCancel = 1001, kAskField = 1003, kAskSpin = 1011 };
 
-class cAskValueDialog : public cDialog {
+// A dialog that ends with OK (the controls store their values, result 1) or Cancel
+// (result 0). AddOkCancel puts the two buttons into its layout.
+class cOkCancelDialog : public cDialog {
+ public:
+  using cDialog::cDialog;
+  void OnCommand(int command) override;
+};
+void AddOkCancel(cDialog& dialog, QVBoxLayout* layout);
+
+class cAskValueDialog : public cOkCancelDialog {
  public:
   explicit cAskValueDialog(cWindow* owner);
   // value in and out; true for OK.
   bool Ask(const QString& caption, int& value, int min, int max);
   void OnInitDialog() override;
-  void OnCommand(int command) override;
   cSpinEdit* Field() const { return m_pField; }
 
  private:
@@ -32,13 +41,12 @@ class cAskValueDialog : public cDialog {
   int m_nMax = 0;
 };
 
-class cAskTextDialog : public cDialog {
+class cAskTextDialog : public cOkCancelDialog {
  public:
   explicit cAskTextDialog(cWindow* owner);
   // text (CP932) in and out; maxBytes counts CP932 bytes. true for OK.
   bool Ask(const QString& caption, std::string& text, int maxBytes);
   void OnInitDialog() override;
-  void OnCommand(int command) override;
   QLineEdit* Field() const { return m_pField; }
 
  private:

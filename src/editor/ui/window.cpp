@@ -1,14 +1,12 @@
 #include "ui/window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -176,52 +174,17 @@ QToolBar* cWindow::ToolBar() {
   return m_pToolBar;
 }
 
-QToolBar* cWindow::AddButtons(const cToolButton* buttons, int count,
-                              const std::vector<QIcon>& images) {
-  QToolBar* bar = ToolBar();
-  QActionGroup* group = nullptr;
-  for (int i = 0; i < count; ++i) {
-    const cToolButton& b = buttons[i];
-    if (b.m_nStyle == kToolSeparator) {
-      bar->addSeparator();
-      continue;
-    }
-    const QString text = QString::fromUtf8(b.m_szText);
-    QAction* action = bar->addAction(text);
-    if (b.m_nImage >= 0 && b.m_nImage < static_cast<int>(images.size()))
-      action->setIcon(images[static_cast<std::size_t>(b.m_nImage)]);
-    action->setToolTip(text);
-    if (b.m_nStyle == kToolCheckGroup) {
-      if (!group) group = new QActionGroup(bar);
-      action->setCheckable(true);
-      group->addAction(action);
-    }
-    const int command = b.m_nCommand;
-    QObject::connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-  }
-  return bar;
-}
-
 QToolBar* cWindow::AddToolButtons(const cToolButton* buttons, int count,
                                   const QString& stripBitmap) {
-  // A strip of 16 x 15 images, one per button of the strip.
-  const QPixmap strip(stripBitmap);
-  std::vector<QIcon> images;
-  for (int x = 0; x + 16 <= strip.width(); x += 16) images.emplace_back(strip.copy(x, 0, 16, 15));
-  return AddButtons(buttons, count, images);
+  AddToolBarButtons(*ToolBar(), buttons, count, ToolStripImages(stripBitmap),
+                    [this](int command) { RunCommand(command); });
+  return m_pToolBar;
 }
 
 QToolBar* cWindow::AddStdToolButtons(const cToolButton* buttons, int count) {
-  // The standard small set: cut, copy, paste, undo, redo, delete, new, open, save,
-  // print preview, properties, help, find, replace, print.
-  static const char* const kThemeNames[] = {
-      "edit-cut", "edit-copy", "edit-paste", "edit-undo", "edit-redo", "edit-delete",
-      "document-new", "document-open", "document-save", "document-print-preview",
-      "document-properties", "help-contents", "edit-find", "edit-find-replace",
-      "document-print"};
-  std::vector<QIcon> images;
-  for (const char* name : kThemeNames) images.push_back(QIcon::fromTheme(QString::fromLatin1(name)));
-  return AddButtons(buttons, count, images);
+  AddToolBarButtons(*ToolBar(), buttons, count, StandardToolImages(),
+                    [this](int command) { RunCommand(command); });
+  return m_pToolBar;
 }
 
 QStatusBar* cWindow::AddStatusBar() {

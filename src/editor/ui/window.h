@@ -10,6 +10,7 @@
 
 #include "ui/command_guard.h"
 #include "ui/mouse_state.h"
+#include "ui/tool_strip.h"
 #include "ui/view_layout.h"
 #include "ui/window_position.h"
 
@@ -21,17 +22,6 @@ namespace mn::editor {
 
 // Creation flags of DoModal / Create.
 enum eCreateFlags : int { kHideOthers = 2, kDisableOthers = 4 };
-
-// A tool bar button: image index in the strip, command, style (0 button, 1 separator,
-// 6 check-group button), text (also the tool tip).
-struct cToolButton {
-  int m_nImage = 0;
-  int m_nCommand = 0;
-  int m_nState = 0;
-  int m_nStyle = 0;
-  const char* m_szText = "";
-};
-enum eToolStyle : int { kToolButton = 0, kToolSeparator = 1, kToolCheckGroup = 6 };
 
 class cWindow : public QDialog {
  public:
@@ -103,7 +93,6 @@ class cWindow : public QDialog {
  private:
   void MouseEvent(QEvent* event, const QPoint& windowPos);
   QToolBar* ToolBar();
-  QToolBar* AddButtons(const cToolButton* buttons, int count, const std::vector<QIcon>& images);
 
   cWindow* m_pPlacer;
   bool m_bCentre;

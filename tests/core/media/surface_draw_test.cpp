@@ -129,6 +129,18 @@ TEST_F(SurfaceBlit, CopiesAreClippedAtBothSurfaces) {
   dest.BlitTransparent(2, 2, 5, 5, sprite, 1, 0, true);    // source runs out
   EXPECT_EQ(dest.IndexAt(2, 2), 40);
   EXPECT_EQ(dest.IndexAt(1, 2), 255);
+  // The same on true-colour surfaces, which take the sheet's colours a row at a time.
+  for (int bits : {24, 32}) {
+    cSurface wide;
+    ASSERT_TRUE(wide.CreateSurface(4, 1, bits, false));
+    wide.FillColourNumber(100);
+    wide.BlitTransparent(-1, 0, 2, 1, sprite, 0, 0, true);
+    EXPECT_EQ(wide.ColourAt(0, 0), Rgb(40, 40, 0)) << bits;
+    EXPECT_EQ(wide.ColourAt(1, 0), Rgb(100, 100, 0)) << bits;
+    wide.BlitTransparent(2, 0, 3, 1, sprite, 1, 0, true);  // the sheet ends after one column
+    EXPECT_EQ(wide.ColourAt(2, 0), Rgb(40, 40, 0)) << bits;
+    EXPECT_EQ(wide.ColourAt(3, 0), Rgb(100, 100, 0)) << bits;
+  }
 }
 
 TEST_F(SurfaceBlit, StretchSamplesNearestPixel) {

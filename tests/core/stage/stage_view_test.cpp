@@ -7,6 +7,7 @@
 
 #include "app/project.h"
 #include "stage/entry_graphic.h"
+#include "stage/line_tool.h"
 #include "stage/stage_view.h"
 
 namespace mn::stage {
@@ -247,6 +248,116 @@ TEST_F(cViewFixture, ToolFramesMarkTheCellsTheToolActsOn) {
   EXPECT_EQ(At(160, 50), kRegionFrameColour);
   EXPECT_EQ(At(80, 128), kRegionFrameColour);
   EXPECT_NE(At(192, 50), kRegionFrameColour);
+}
+
+
+// A 2 x 1 brush of blocks 17 and 18 (sheet column 1, rows 2 and 3) with item 16 over
+// its first cell only.
+cBrush TwoBlockBrush() {
+  cBrush brush;
+  brush.SetSize(2, 1);
+  brush.Of<model::cEdBlock>().clear();
+  for (int graphic : {17, 18}) {
+    model::cEdBlock block;
+    block.m_nGraphicNo = static_cast<std::int16_t>(graphic);
+    brush.Of<model::cEdBlock>().push_back(std::make_shared<const model::cEdBlock>(block));
+  }
+  model::cEdItem item;
+  item.m_nGraphicNo = 16;
+  brush.Of<model::cEdItem>() = {std::make_shared<const model::cEdItem>(item)};
+  return brush;
+}
+
+TEST_F(cViewFixture, ALineDragShowsTheBrushCellsItWouldStampEachFramed) {
+  stage.SetSize(20, 15, 0, 0);
+  const cBrush brush = TwoBlockBrush();
+  cViewToolState tool;
+  tool.m_nTool = kToolLine;
+  tool.m_bDragging = true;
+  tool.m_nPressX = 0, tool.m_nPressY = 0, tool.m_nMouseX = 5, tool.m_nMouseY = 2;
+  tool.m_pBrush = &brush;
+  for (bool allLayers : {false, true}) {
+    tool.m_edit = {kPaletteTypeBlock, allLayers};
+    DrawStageView(view, &stage, 0, 0, sources, &tool);
+    const auto walk = LineWalk(0, 0, 5, 2);
+    ASSERT_EQ(walk.back(), std::make_pair(5, 2));
+    for (std::size_t k = 0; k < walk.size(); ++k) {
+      const int x = walk[k].first * 32, y = walk[k].second * 32;
+      const int graphicRow = 2 + static_cast<int>(k % 2);  // the brush column cycles
+      EXPECT_EQ(At(x + 10, y + 20), CellColour(1, graphicRow, 1)) << k;
+      // The item is only in brush cell 0 and only stamped with the modifier.
+      const bool item = allLayers && k % 2 == 0;
+      EXPECT_EQ(At(x + 24, y + 6), item ? CellColour(2, 1, 19) : CellColour(1, graphicRow, 1)) << k;
+      EXPECT_EQ(At(x + 16, y), kToolFrameColour) << k;
+    }
+    EXPECT_EQ(At(5 * 32 + 10, 10), media::kBlack);  // (5, 0) is not on the line
+  }
+  // Walked cells beyond the stage's right edge show nothing.
+  tool.m_nPressX = 18, tool.m_nPressY = 0, tool.m_nMouseX = 22, tool.m_nMouseY = 0;
+  DrawStageView(view, &stage, 2, 0, sources, &tool);
+  EXPECT_EQ(At(17 * 32 + 10, 10), CellColour(1, 3, 1));  // column 19, brush column 1
+  EXPECT_EQ(At(18 * 32 + 10, 10), media::kBlack);        // column 20
+  EXPECT_NE(At(18 * 32 + 16, 0), kToolFrameColour);
+}
+
+TEST_F(cViewFixture, ARectangleDragShowsItsBrushCellsInsideOneFrameCutAtTheStageEdge) {
+  stage.SetSize(4, 4, 0, 0);
+  const cBrush brush = TwoBlockBrush();
+  cViewToolState tool;
+  tool.m_nTool = kToolRectangle;
+  tool.m_bDragging = true;
+  // Dragged up and left from beyond the right edge: columns 2..3 (cut), rows 1..2.
+  tool.m_nPressX = 6, tool.m_nPressY = 2, tool.m_nMouseX = 2, tool.m_nMouseY = 1;
+  tool.m_pBrush = &brush;
+  tool.m_edit = {kPaletteTypeBlock, false};
+  DrawStageView(view, &stage, 0, 0, sources, &tool);
+  for (int y : {1, 2}) {
+    EXPECT_EQ(At(2 * 32 + 10, y * 32 + 20), CellColour(1, 2, 1)) << y;  // brush column 0 at the left edge
+    EXPECT_EQ(At(3 * 32 + 10, y * 32 + 20), CellColour(1, 3, 1)) << y;
+    EXPECT_EQ(At(4 * 32 + 10, y * 32 + 20), media::kBlack) << y;
+  }
+  EXPECT_EQ(At(2 * 32 + 10, 3 * 32 + 20), media::kBlack);
+  EXPECT_EQ(At(64, 50), kToolFrameColour);   // left
+  EXPECT_EQ(At(128, 50), kToolFrameColour);  // right, at the stage edge
+  EXPECT_EQ(At(80, 32), kToolFrameColour);   // top
+  EXPECT_EQ(At(80, 96), kToolFrameColour);   // bottom
+  EXPECT_NE(At(96, 50), kToolFrameColour);   // one frame, not one per cell
+  // Not dragging: only the mouse cell is framed.
+  tool.m_bDragging = false;
+  DrawStageView(view, &stage, 0, 0, sources, &tool);
+  EXPECT_EQ(At(2 * 32 + 10, 1 * 32 + 20), media::kBlack);
+  EXPECT_EQ(At(64, 50), kToolFrameColour);
+  EXPECT_NE(At(128, 50), kToolFrameColour);
+}
+
+
+TEST(StageInitialView, TheHeroStandsTenColumnsAndSevenRowsInKeptInsideTheStage) {
+  struct Case {
+    int width, height, heroX, heroY;
+    int column, row;
+  };
+  const Case cases[] = {
+      {100, 50, 30, 20, 20, 13},
+      {100, 50, 3, 2, 0, 0},      // near the top-left corner
+      {100, 50, 98, 48, 80, 35},  // near the bottom-right corner: width - 20, height - 15
+      {10, 8, 5, 5, 0, 0},        // a stage smaller than the screen
+  };
+  for (const Case& c : cases) {
+    cStage stage;
+    stage.SetSize(c.width, c.height, 0, 0);
+    model::cEdChara hero;
+    hero.m_nGraphicNo = 1;
+    hero.m_nControl = 0;  // "プレイヤー"
+    stage.m_layerCharas.SetCopy(stage.CellIndex(c.heroX, c.heroY), hero);
+    int column = -1, row = -1;
+    ASSERT_TRUE(InitialViewCell(stage, column, row));
+    EXPECT_EQ(column, c.column) << c.heroX;
+    EXPECT_EQ(row, c.row) << c.heroY;
+  }
+  cStage empty;
+  int column = 4, row = 5;
+  EXPECT_FALSE(InitialViewCell(empty, column, row));
+  EXPECT_EQ(column, 4);
 }
 
 }  // namespace

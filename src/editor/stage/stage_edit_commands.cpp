@@ -1,0 +1,77 @@
+#include "stage/stage_edit_commands.h"
+
+#include <QString>
+#include <iterator>
+
+#include "app/project.h"
+#include "stage/clears.h"
+#include "stage/stage_command_ids.h"
+#include "stage/stage_options_dialog.h"
+#include "stage/stage_window.h"
+#include "ui/message_box.h"
+
+namespace mn::editor {
+namespace {
+
+// Undo or redo one step; the palette windows and the view show the restored cells.
+void RestoreStep(cStageSession& session, bool undo) {
+  app::cProject& project = session.Project();
+  const bool restored = undo ? project.m_undo.Undo(project.m_stage) : project.m_undo.Redo(project.m_stage);
+  if (!restored) return;
+  session.PalettesEdited();
+  session.StageEdited();
+}
+
+void StageOptions(cStageWindow& window) {
+  app::cProject& project = window.Project();
+  cStageOptionValues values;
+  values.m_nUndoLevels = project.m_stage.m_nUndoLevels;
+  values.m_nWheelDirection = project.m_stage.m_nWheelDirection;
+  cStageOptionsDialog dialog;
+  if (!dialog.Ask(values)) return;
+  const std::string error = ApplyStageOptions(project, values);
+  window.Session().StageEdited();
+  if (!error.empty()) ShowErrorFor(&window, "%s", error.c_str());
+}
+
+}  // namespace
+
+void RegisterStageEditCommands(cStageWindow& window) {
+  cCommandTable& commands = window.Commands();
+  cStageSession& session = window.Session();
+  app::cProject& project = window.Project();
+  const auto stageOpen = [&project] { return project.m_document.m_bStageOpen; };
+
+  for (int id : {kCmdUndo, kCmdUndoKey}) commands.Add(id, [&session] { RestoreStep(session, true); }, stageOpen);
+  for (int id : {kCmdRedo, kCmdRedoKey}) commands.Add(id, [&session] { RestoreStep(session, false); }, stageOpen);
+
+  // The menu items and the tool bar's check buttons set the palette type; the palette
+  // windows come forward on PaletteTypeChanged.
+  const int menuIds[] = {kCmdPaletteBlock, kCmdPaletteChara, kCmdPaletteItem};
+  const int toolIds[] = {kCmdToolPaletteBlock, kCmdToolPaletteChara, kCmdToolPaletteItem};
+  for (int type = 0; type < 3; ++type) {
+    const auto set = [&session, type] { session.SetPaletteType(type); };
+    commands.Add(menuIds[type], set);
+    commands.AddCheck(toolIds[type], set, [&session, type] { return session.PaletteType() == type; });
+  }
+
+  const int clearIds[] = {kCmdClearAll, kCmdClearBlocks, kCmdClearCharas, kCmdClearItems};
+  static_assert(std::size(clearIds) == std::size(stage::kClearCommands));
+  for (std::size_t i = 0; i < std::size(clearIds); ++i) {
+    const stage::cClearCommand& clear = stage::kClearCommands[i];
+    commands.Add(
+        clearIds[i],
+        [&window, &session, &project, clear] {
+          if (!MessageBoxes().AskYesNo(&window, QString::fromUtf8(clear.m_szQuestion),
+                                       QString::fromUtf8(stage::kClearCaption)))
+            return;
+          stage::ClearLayers(project.m_stage, clear.m_nLayers, session.UndoHook());
+          session.StageEdited();
+        },
+        stageOpen);
+  }
+
+  commands.Add(kCmdStageOptions, [&window] { StageOptions(window); }, stageOpen);
+}
+
+}  // namespace mn::editor

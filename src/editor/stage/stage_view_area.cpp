@@ -1,0 +1,179 @@
+#include "stage/stage_view_area.h"
+
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "app/project.h"
+#include "stage/stage_session.h"
+#include "stage/stage_tools.h"
+#include "stage/stage_view_widget.h"
+
+namespace mn::editor {
+namespace {
+
+constexpr int kWheelNotch = 120;
+constexpr int kAutoScrollMs = 30;  // samples while a drag rests outside the view
+
+bool IsMouseEvent(QEvent::Type type) {
+  return type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick;
+}
+
+}  // namespace
+
+int WheelSteps(int delta) {
+  if (delta > 0) return -(delta / kWheelNotch);
+  if (delta < 0) return 1;
+  return 0;
+}
+
+cStageViewArea::cStageViewArea(cStageSession& session, cStageTools& tools, QWidget* parent)
+    : QWidget(parent),
+      m_session(session),
+      m_tools(tools),
+      m_pView(new cStageViewWidget(session.Project(), this)),
+      m_pHBar(new QScrollBar(Qt::Horizontal, this)),
+      m_pVBar(new QScrollBar(Qt::Vertical, this)),
+      m_pAutoTimer(new QTimer(this)) {
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  grid->addWidget(m_pView, 0, 0);
+  grid->addWidget(m_pVBar, 0, 1);
+  grid->addWidget(m_pHBar, 1, 0);
+  // The bars never keep the focus: keys belong to the view.
+  m_pHBar->setFocusPolicy(Qt::NoFocus);
+  m_pVBar->setFocusPolicy(Qt::NoFocus);
+  m_pView->installEventFilter(this);
+  m_pView->SetToolSource([&tools] { return tools.ViewState(); });
+  connect(m_pHBar, &QScrollBar::valueChanged, this, [this](int column) { m_pView->SetFirstCell(column, m_pVBar->value()); });
+  connect(m_pVBar, &QScrollBar::valueChanged, this, [this](int row) { m_pView->SetFirstCell(m_pHBar->value(), row); });
+  m_pAutoTimer->setInterval(kAutoScrollMs);
+  connect(m_pAutoTimer, &QTimer::timeout, this, &cStageViewArea::AutoScroll);
+  connect(&session, &cStageSession::StageWasReplaced, this, [this] {
+    m_tools.Reset();
+    UpdateRanges();
+    ShowInitialView();
+  });
+  UpdateRanges();
+  ShowInitialView();
+}
+
+QScrollBar* cStageViewArea::ScrollBar(Qt::Orientation orientation) const {
+  return orientation == Qt::Horizontal ? m_pHBar : m_pVBar;
+}
+
+void cStageViewArea::ScrollTo(int column, int row) {
+  m_pHBar->setValue(column);
+  m_pVBar->setValue(row);
+}
+
+void cStageViewArea::UpdateRanges() {
+  const app::cProject& project = m_session.Project();
+  const bool open = project.m_document.m_bStageOpen;
+  const int columns = m_pView->VisibleColumns();
+  const int rows = m_pView->VisibleRows();
+  m_pHBar->setRange(0, open ? std::max(0, project.m_stage.m_nWidth - columns) : 0);
+  m_pVBar->setRange(0, open ? std::max(0, project.m_stage.m_nHeight - rows) : 0);
+  m_pHBar->setPageStep(std::max(1, columns));
+  m_pVBar->setPageStep(std::max(1, rows));
+}
+
+void cStageViewArea::ShowInitialView() {
+  const app::cProject& project = m_session.Project();
+  int column = 0, row = 0;
+  if (project.m_document.m_bStageOpen && stage::InitialViewCell(project.m_stage, column, row)) ScrollTo(column, row);
+}
+
+bool cStageViewArea::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_pView) {
+    if (event->type() == QEvent::Resize) {
+      UpdateRanges();
+    } else if (IsMouseEvent(event->type())) {
+      MouseEvent(event);
+      return true;
+    } else if (event->type() == QEvent::Wheel) {
+      const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+      Wheel(delta.y() != 0 ? delta.y() : delta.x());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void cStageViewArea::Wheel(int delta) {
+  const bool vertical = m_session.Project().m_stage.m_nWheelDirection != 0;
+  QScrollBar* bar = vertical ? m_pVBar : m_pHBar;
+  bar->setValue(bar->value() + WheelSteps(delta));
+}
+
+void cStageViewArea::MouseEvent(QEvent* event) {
+  if (!m_session.Project().m_document.m_bStageOpen) return;
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  m_lastPos = mouse->position().toPoint();
+  m_lastButtons = mouse->buttons();
+  const QPoint cell = m_pView->CellAt(m_lastPos);
+  m_tools.SetMouseCell(cell.x(), cell.y());
+  const bool left = mouse->button() == Qt::LeftButton;
+  const bool right = mouse->button() == Qt::RightButton;
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      m_tools.Move(m_lastButtons.testFlag(Qt::LeftButton), m_lastButtons.testFlag(Qt::RightButton));
+      if (m_tools.Dragging() && !m_pView->rect().contains(m_lastPos)) {
+        AutoScroll();
+        m_pAutoTimer->start();
+      } else {
+        m_pAutoTimer->stop();
+      }
+      break;
+    case QEvent::MouseButtonPress:
+      if (left) {
+        // Any press counts as an edit, even one that changes nothing.
+        m_session.StageEdited();
+        m_pView->setFocus(Qt::MouseFocusReason);
+        window()->activateWindow();
+        if (m_session.Tool() != stage::kToolRegion) m_tools.LeftDown();
+      } else if (right) {
+        m_tools.RightDown();
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (left) m_tools.LeftUp();
+      else if (right) m_tools.RightUp();
+      if (!m_tools.Dragging()) {
+        m_pAutoTimer->stop();
+        m_autoScroll.Reset();
+      }
+      break;
+    case QEvent::MouseButtonDblClick:
+      if (right) m_tools.RightDoubleClick();
+      break;
+    default:
+      break;
+  }
+  emit MouseCellChanged(m_tools.MouseX(), m_tools.MouseY());
+}
+
+void cStageViewArea::AutoScroll() {
+  if (!m_tools.Dragging() || !m_session.Project().m_document.m_bStageOpen) {
+    m_pAutoTimer->stop();
+    m_autoScroll.Reset();
+    return;
+  }
+  const cScrollPos now{m_pHBar->value(), m_pVBar->value()};
+  const cScrollPos next = m_autoScroll.Sample(m_lastPos.x(), m_lastPos.y(), m_pView->width(), m_pView->height(), now,
+                                              cScrollPos{m_pHBar->maximum(), m_pVBar->maximum()});
+  if (next.m_nX == now.m_nX && next.m_nY == now.m_nY) return;
+  ScrollTo(next.m_nX, next.m_nY);
+  // The same mouse position now lies over another cell.
+  const QPoint cell = m_pView->CellAt(m_lastPos);
+  m_tools.SetMouseCell(cell.x(), cell.y());
+  m_tools.Move(m_lastButtons.testFlag(Qt::LeftButton), m_lastButtons.testFlag(Qt::RightButton));
+  emit MouseCellChanged(cell.x(), cell.y());
+}
+
+}  // namespace mn::editor
