@@ -15,6 +15,7 @@ class cProject;
 
 namespace mn::editor {
 
+class cStageFileCommands;
 class cStageViewWidget;
 
 class cStageWindow : public QMainWindow {
@@ -27,6 +28,7 @@ class cStageWindow : public QMainWindow {
   cStageSession& Session() { return m_session; }
   cCommandTable& Commands() { return m_commands; }
   cStageViewWidget* View() { return m_pView; }
+  cStageFileCommands* FileCommands() { return m_pFileCommands; }
   // Runs a command unless another one is running (a message box inside a handler lets
   // further commands arrive); true when it ran.
   bool SendCommand(int command);
@@ -46,6 +48,8 @@ class cStageWindow : public QMainWindow {
   cCommandTable m_commands;
   cCommandGuard m_guard;
   cStageViewWidget* m_pView = nullptr;
+  cStageFileCommands* m_pFileCommands = nullptr;
+  bool m_bCloseAfterCommand = false;  // the window was closed while a command ran
 };
 
 }  // namespace mn::editor

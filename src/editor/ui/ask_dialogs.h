@@ -8,6 +8,7 @@
 #include "ui/edit_val.h"
 #include "ui/text_edit.h"
 
+class QBoxLayout;
 class QLineEdit;
 
 namespace mn::editor {
@@ -47,6 +48,9 @@ class cAskTextDialog : public cDialog {
   std::string m_strText;
   int m_nMaxBytes = 0;
 };
+
+// OK and Cancel buttons at the end of layout, sending the two commands to dialog.
+void AddOkCancel(cDialog& dialog, QBoxLayout* layout, int okCommand, int cancelCommand);
 
 bool AskValue(cWindow* owner, const QString& caption, int& value, int min, int max);
 bool AskText(cWindow* owner, const QString& caption, std::string& text, int maxBytes);
