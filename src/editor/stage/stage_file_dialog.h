@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <optional>
 
-#include <QString>
-
 #include "stage/stage_document.h"
 
 class QWidget;
@@ -15,9 +13,5 @@ namespace mn::editor {
 
 // Runs the dialog; none when the user cancelled.
 std::optional<std::filesystem::path> ChooseStageFile(QWidget* owner, const stage::cFileRequest& request);
-
-// The dialog's name filter: "StageFile ( *.stg4_* ) (*.stg4_*)" shows the request's
-// own text and matches its pattern.
-QString NameFilterOf(const stage::cFileRequest& request);
 
 }  // namespace mn::editor
