@@ -25,6 +25,10 @@ namespace {
 // How often the interface looks whether the loader has finished.
 constexpr int kLoaderPollMs = 10;
 
+// The first line over a reader's or writer's own text (which names the file and why).
+constexpr const char* kReadFailed = "ファイルの読み込みに失敗しました！";
+constexpr const char* kWriteFailed = "ファイルの保存に失敗しました！";
+
 stage::eAnswer AnswerOf(eBoxAnswer answer) {
   switch (answer) {
     case eBoxAnswer::Yes: return stage::eAnswer::Yes;
@@ -69,11 +73,13 @@ stage::cStageRecords cStageFileCommands::Records() {
   return stage::cStageRecords{project.m_stage, project.m_commonPalette, project.m_options, project.m_database};
 }
 
-void cStageFileCommands::ShowMessages(const stage::cCommandResult& result) {
+void cStageFileCommands::ShowMessages(const stage::cCommandResult& result, const char* failureLead) {
   for (const stage::cUserMessage& message : result.m_messages) {
     if (!message.m_strDetail.empty()) app::LogError(message.m_strDetail);
-    MessageBoxes().Show(&m_window, QString::fromStdString(message.m_strText),
-                        QString::fromStdString(message.m_strCaption));
+    QString text = QString::fromStdString(message.m_strText);
+    if (!message.m_strDetail.empty() && message.m_strText == message.m_strDetail)
+      text = QString::fromUtf8(failureLead) + QLatin1Char('\n') + text;
+    MessageBoxes().Show(&m_window, text, QString::fromStdString(message.m_strCaption));
   }
 }
 
@@ -138,7 +144,7 @@ void cStageFileCommands::OpenStage() {
     }
     result.m_messages.insert(result.m_messages.begin(), begun.m_messages.begin(), begun.m_messages.end());
   }
-  ShowMessages(result);
+  ShowMessages(result, kReadFailed);
   if (!result.m_bOk) return;
   project.m_editConfig.m_strLastStage = project.m_document.m_strStagePath;
   StageReplaced();
@@ -153,7 +159,7 @@ bool cStageFileCommands::SaveStage(bool overwrite, bool withCommonPalette) {
     result = withCommonPalette ? stage::SaveStageCommand(project.m_document, Records(), overwrite, choose)
                                : stage::SaveStage(project.m_document, Records(), overwrite, choose);
   }
-  ShowMessages(result);
+  ShowMessages(result, kWriteFailed);
   // A save removes surplus heroes and may have named a new file.
   m_window.Session().DocumentChanged();
   m_window.Session().ViewChanged();
@@ -168,7 +174,7 @@ bool cStageFileCommands::SaveCommonPalette() {
   if (!model::SaveCommonPalette(project.m_commonPalette, project.m_options, Records().EntryContext(), &error)) {
     stage::cCommandResult result;
     result.Add(error, stage::kErrorCaption, error);
-    ShowMessages(result);
+    ShowMessages(result, kWriteFailed);
     return false;
   }
   project.m_document.CommonPaletteSaved();
@@ -203,7 +209,7 @@ void cStageFileCommands::NewStage() {
     };
     stage::cNewStageResult made = stage::NewStage(project.m_document, Records(), wanted, ask);
     wait.reset();
-    ShowMessages(made.m_result);
+    ShowMessages(made.m_result, kReadFailed);
     return made.m_eOutcome;
   };
   cNewStageDialog dialog(&m_window, m_fnChooseFile, create);
@@ -221,14 +227,14 @@ void cStageFileCommands::LoadStagePalette() {
   const std::optional<std::filesystem::path> chosen = Choose(stage::LoadStagePaletteRequest());
   if (!chosen) return;
   const stage::cCommandResult result = stage::LoadStagePalette(m_window.Project().m_document, Records(), *chosen);
-  ShowMessages(result);
+  ShowMessages(result, kReadFailed);
   if (result.m_bOk) StageReplaced();
 }
 
 void cStageFileCommands::SaveStagePalette() {
   const std::optional<std::filesystem::path> chosen = Choose(stage::SaveStagePaletteRequest());
   if (!chosen) return;
-  ShowMessages(stage::SaveStagePalette(Records(), *chosen));
+  ShowMessages(stage::SaveStagePalette(Records(), *chosen), kWriteFailed);
 }
 
 bool cStageFileCommands::ConfirmClose() {

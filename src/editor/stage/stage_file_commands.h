@@ -42,8 +42,9 @@ class cStageFileCommands : public QObject {
 
  private:
   stage::cStageRecords Records();
-  // Shows the command's messages; failures' details go to the error log.
-  void ShowMessages(const stage::cCommandResult& result);
+  // Shows the command's messages; failures' details go to the error log. A bare
+  // reader's or writer's text (file and reason) is shown under failureLead.
+  void ShowMessages(const stage::cCommandResult& result, const char* failureLead);
   bool SaveStage(bool overwrite, bool withCommonPalette);
   // The chooser, with the open wait window out of the way while it runs.
   stage::cFileChooser ChooserPausingWait();

@@ -188,9 +188,12 @@ TEST_F(StageFileCommands, FailedOpenAndFailedSaveKeepTheStage) {
   // A file that cannot be written (its folder is a file): an error, nothing lost.
   Answer("data/PrjOption.dat/x.stg4_513");
   m_boxes.m_astrCaptions.clear();
+  m_boxes.m_astrTexts.clear();
   EXPECT_TRUE(m_window->SendCommand(kCmdSaveStageAs));
-  EXPECT_NE(std::find(m_boxes.m_astrCaptions.begin(), m_boxes.m_astrCaptions.end(), QStringLiteral("エラー")),
-            m_boxes.m_astrCaptions.end());
+  const auto error = std::find(m_boxes.m_astrCaptions.begin(), m_boxes.m_astrCaptions.end(), QStringLiteral("エラー"));
+  ASSERT_NE(error, m_boxes.m_astrCaptions.end());
+  EXPECT_TRUE(m_boxes.m_astrTexts[static_cast<std::size_t>(error - m_boxes.m_astrCaptions.begin())].startsWith(
+      QStringLiteral("ファイルの保存に失敗しました！\n")));
   EXPECT_TRUE(Doc().m_bStageModified);
   EXPECT_EQ(Doc().m_strStagePath, kDefaultStage);
   EXPECT_EQ(BlockCells(Project().m_stage), cells);
@@ -281,9 +284,11 @@ TEST_F(StageFileCommands, StagePaletteSavedAndLoadedBack) {
   mn::test::WriteFile("data/plt4/Bad.plt4", std::string(3, '\0'));
   Answer("data/plt4/Bad.plt4");
   m_boxes.m_astrCaptions.clear();
+  m_boxes.m_astrTexts.clear();
   ASSERT_TRUE(m_window->SendCommand(kCmdLoadStagePalette));
   ASSERT_EQ(m_boxes.m_astrCaptions.size(), 1u);
   EXPECT_EQ(m_boxes.m_astrCaptions[0], QStringLiteral("エラー"));
+  EXPECT_TRUE(m_boxes.m_astrTexts[0].startsWith(QStringLiteral("ファイルの読み込みに失敗しました！\n")));
   EXPECT_EQ(Project().m_stage.m_palette.m_listBlocks.At(1).m_nGraphicNo, saved + 1);
 }
 
