@@ -18,6 +18,8 @@ constexpr int kMaxPathBytes = 259;
 
 enum eNewStageField : int { kFieldTemplate = 0, kFieldPalette, kFieldPaletteFile, kFieldNote };
 
+bool UsesPaletteFile(const stage::cNewStageChoices& choices) { return choices.m_nPalette == stage::kNewPaletteFile; }
+
 std::vector<cFieldDesc<stage::cNewStageChoices>> NewStageFields() {
   using R = stage::cNewStageChoices;
   std::vector<std::string> palettes(std::begin(stage::kNewStagePaletteChoices),
@@ -26,7 +28,7 @@ std::vector<cFieldDesc<stage::cNewStageChoices>> NewStageFields() {
       LineField(&R::m_strTemplate, "テンプレートステージ", kMaxPathBytes),
       ComboField(&R::m_nPalette, "ステージパレット", palettes),
       LineField(&R::m_strPaletteFile, "ステージパレットファイル", kMaxPathBytes)
-          .EnableIf([](const R& r) { return r.m_nPalette == stage::kNewPaletteFile; }),
+          .EnableIf(UsesPaletteFile),
       LabelField<R>("※テンプレートステージは最新バージョンのファイルが読み込まれます。"),
   };
 }
@@ -45,9 +47,10 @@ cNewStageDialog::cNewStageDialog(QWidget* owner, stage::cFileChooser choose, cCr
     auto* button = new QPushButton(QStringLiteral("参照..."), this);
     connect(button, &QPushButton::clicked, this, [this, command] { RunCommand(command); });
     grid->addWidget(button, row, 2);
+    return button;
   };
   addBrowse(kFieldTemplate, kNewStageBrowseTemplate);
-  addBrowse(kFieldPaletteFile, kNewStageBrowsePalette);
+  m_pBrowsePalette = addBrowse(kFieldPaletteFile, kNewStageBrowsePalette);
 
   AddOkCancel(*this, layout, kNewStageOk, kNewStageCancel);
 }
@@ -62,7 +65,12 @@ bool cNewStageDialog::Run(stage::cNewStageChoices& choices) {
 void cNewStageDialog::OnInitDialog() {
   cDialog::OnInitDialog();
   m_form.Bind(*this, m_work);
+  AddChangeHook([this] { UpdateBrowse(); });
+  UpdateBrowse();
 }
+
+// The palette file is asked for only by the choice that reads one.
+void cNewStageDialog::UpdateBrowse() { m_pBrowsePalette->setEnabled(UsesPaletteFile(m_work)); }
 
 void cNewStageDialog::OnCommand(int command) {
   cDialog::OnCommand(command);
@@ -95,7 +103,6 @@ void cNewStageDialog::Browse(const stage::cFileRequest& request, std::string& ta
   }
   target = stored;
   RefreshAll();
-  m_form.UpdateEnables();
 }
 
 QLineEdit* cNewStageDialog::TemplateEdit() const {

@@ -39,11 +39,13 @@ class cNewStageDialog : public cDialog {
 
  private:
   void Browse(const stage::cFileRequest& request, std::string& target);
+  void UpdateBrowse();
 
   stage::cFileChooser m_fnChoose;
   cCreate m_fnCreate;
   stage::cNewStageChoices m_work;
   cForm<stage::cNewStageChoices> m_form;
+  QWidget* m_pBrowsePalette = nullptr;
 };
 
 }  // namespace mn::editor
