@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
+#include "app/error_log.h"
 #include "app/project.h"
+#include "model/options/project_option.h"
 #include "stage/stage_edit_commands.h"
+#include "stage/stage_file_commands.h"
 #include "stage/stage_menu.h"
 #include "stage/stage_tool_bar.h"
 #include "stage/stage_view_area.h"
@@ -32,6 +36,9 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   connect(&m_session, &cStageSession::ViewNeedsRedraw, m_pView, qOverload<>(&QWidget::update));
   connect(&m_session, &cStageSession::TitleChanged, this, &cStageWindow::UpdateTitle);
 
+  m_pFileCommands = AddStageFileCommands(*this);
+  RegisterStageEditCommands(*this);
+
   int menuCount = 0;
   const cMenuItem* menu = StageMenuItems(menuCount);
   BuildMenuBar(*menuBar(), menu, menuCount, m_commands, [this](int command) { SendCommand(command); });
@@ -40,8 +47,6 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   resize(kDefaultViewWidth, kDefaultViewHeight + project.m_editConfig.m_nStatusBarHeight);
   RestorePlacement();
   UpdateTitle();
-
-  RegisterStageEditCommands(*this);
 }
 
 void cStageWindow::UpdateTitle() {
@@ -51,6 +56,10 @@ void cStageWindow::UpdateTitle() {
 bool cStageWindow::SendCommand(int command) {
   bool ran = false;
   m_guard.Run([&] { ran = m_commands.Run(command); });
+  if (m_bCloseAfterCommand && !m_guard.Busy()) {
+    m_bCloseAfterCommand = false;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
   return ran;
 }
 
@@ -82,7 +91,22 @@ void cStageWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void cStageWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (m_guard.Busy()) {
+    // A command is running (a stage may be loading): it is stopped where it can be,
+    // and the close is asked again once the command has returned.
+    m_bCloseAfterCommand = true;
+    m_pFileCommands->CancelLoad();
+    return;
+  }
+  bool mayClose = false;
+  m_guard.Run([&] { mayClose = m_pFileCommands->ConfirmClose(); });
+  m_bCloseAfterCommand = false;  // a close that came during the questions is this one
+  if (!mayClose) return;
+
   StorePlacement();
+  std::string error;
+  if (!model::SaveProjectOptions(m_project.m_options, error)) app::LogError(error);
   event->accept();
   emit Closed();
 }

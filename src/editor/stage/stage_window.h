@@ -17,6 +17,7 @@ class cProject;
 namespace mn::editor {
 
 class cStageViewArea;
+class cStageFileCommands;
 class cStageViewWidget;
 
 class cStageWindow : public QMainWindow {
@@ -31,6 +32,7 @@ class cStageWindow : public QMainWindow {
   cStageViewWidget* View() { return m_pView; }
   cStageViewArea* ViewArea() { return m_pArea; }
   cStageTools& Tools() { return m_tools; }
+  cStageFileCommands* FileCommands() { return m_pFileCommands; }
   // Runs a command unless another one is running (a message box inside a handler lets
   // further commands arrive); true when it ran.
   bool SendCommand(int command);
@@ -53,6 +55,8 @@ class cStageWindow : public QMainWindow {
   cStageTools m_tools;
   cStageViewArea* m_pArea = nullptr;
   cStageViewWidget* m_pView = nullptr;
+  cStageFileCommands* m_pFileCommands = nullptr;
+  bool m_bCloseAfterCommand = false;  // the window was closed while a command ran
 };
 
 }  // namespace mn::editor

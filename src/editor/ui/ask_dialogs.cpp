@@ -17,13 +17,14 @@ void cOkCancelDialog::OnCommand(int command) {
   }
 }
 
-void AddOkCancel(cDialog& dialog, QVBoxLayout* layout) {
+void AddOkCancel(cDialog& dialog, QBoxLayout* layout, int okCommand, int cancelCommand) {
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   QPushButton* cancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
   ok->setDefault(true);
-  QObject::connect(ok, &QPushButton::clicked, &dialog, [&dialog] { dialog.RunCommand(kAskOk); });
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, [&dialog] { dialog.RunCommand(kAskCancel); });
+  QObject::connect(ok, &QPushButton::clicked, &dialog, [&dialog, okCommand] { dialog.RunCommand(okCommand); });
+  QObject::connect(cancel, &QPushButton::clicked, &dialog,
+                   [&dialog, cancelCommand] { dialog.RunCommand(cancelCommand); });
   layout->addWidget(buttons);
 }
 
@@ -32,7 +33,7 @@ cAskValueDialog::cAskValueDialog(cWindow* owner)
   setWindowTitle(QStringLiteral("値の入力"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_pField);
-  AddOkCancel(*this, layout);
+  AddOkCancel(*this, layout, kAskOk, kAskCancel);
 }
 
 bool cAskValueDialog::Ask(const QString& caption, int& value, int min, int max) {
@@ -57,7 +58,7 @@ cAskTextDialog::cAskTextDialog(cWindow* owner)
   setWindowTitle(QStringLiteral("文字列の入力"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_pField);
-  AddOkCancel(*this, layout);
+  AddOkCancel(*this, layout, kAskOk, kAskCancel);
 }
 
 bool cAskTextDialog::Ask(const QString& caption, std::string& text, int maxBytes) {

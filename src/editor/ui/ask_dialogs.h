@@ -8,6 +8,7 @@
 #include "ui/edit_val.h"
 #include "ui/text_edit.h"
 
+class QBoxLayout;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -23,7 +24,6 @@ class cOkCancelDialog : public cDialog {
   using cDialog::cDialog;
   void OnCommand(int command) override;
 };
-void AddOkCancel(cDialog& dialog, QVBoxLayout* layout);
 
 class cAskValueDialog : public cOkCancelDialog {
  public:
@@ -55,6 +55,9 @@ class cAskTextDialog : public cOkCancelDialog {
   std::string m_strText;
   int m_nMaxBytes = 0;
 };
+
+// OK and Cancel buttons at the end of layout, sending the two commands to dialog.
+void AddOkCancel(cDialog& dialog, QBoxLayout* layout, int okCommand = kAskOk, int cancelCommand = kAskCancel);
 
 bool AskValue(cWindow* owner, const QString& caption, int& value, int min, int max);
 bool AskText(cWindow* owner, const QString& caption, std::string& text, int maxBytes);

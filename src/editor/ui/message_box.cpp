@@ -22,6 +22,13 @@ class cQtMessageBoxes : public iMessageBoxes {
     return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
   }
+  eBoxAnswer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) override {
+    switch (QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+      case QMessageBox::Yes: return eBoxAnswer::Yes;
+      case QMessageBox::No: return eBoxAnswer::No;
+      default: return eBoxAnswer::Cancel;
+    }
+  }
 };
 
 iMessageBoxes* g_pBoxes = nullptr;

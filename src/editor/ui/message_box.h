@@ -9,11 +9,17 @@ class QWidget;
 
 namespace mn::editor {
 
+enum class eBoxAnswer { Yes, No, Cancel };
+
 class iMessageBoxes {
  public:
   virtual ~iMessageBoxes() = default;
   virtual void Show(QWidget* owner, const QString& text, const QString& caption) = 0;
   virtual bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) = 0;
+  // A yes / no / cancel question. Boxes that only know yes / no never answer cancel.
+  virtual eBoxAnswer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) {
+    return AskYesNo(owner, text, caption) ? eBoxAnswer::Yes : eBoxAnswer::No;
+  }
 };
 
 iMessageBoxes& MessageBoxes();

@@ -22,9 +22,15 @@ class cRecordedBoxes : public iMessageBoxes {
     m_astrCaptions.push_back(caption);
     return m_bAnswer;
   }
+  eBoxAnswer AskYesNoCancel(QWidget*, const QString& text, const QString& caption) override {
+    m_astrTexts.push_back(text);
+    m_astrCaptions.push_back(caption);
+    return m_eChoice;
+  }
   std::vector<QString> m_astrTexts;
   std::vector<QString> m_astrCaptions;
   bool m_bAnswer = true;
+  eBoxAnswer m_eChoice = eBoxAnswer::Cancel;
 };
 
 class cCountingDialog : public cDialog {
