@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "app/project.h"
+#include "palette/palette_windows.h"
 #include "stage/stage_menu.h"
 #include "stage/stage_view_widget.h"
 
@@ -30,6 +31,7 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   resize(kDefaultViewWidth, kDefaultViewHeight + project.m_editConfig.m_nStatusBarHeight);
   RestorePlacement();
   UpdateTitle();
+  CreatePaletteWindows(*this);
 }
 
 void cStageWindow::UpdateTitle() {

@@ -7,9 +7,6 @@
 
 namespace mn::editor {
 
-namespace {
-
-// OK (1000) and Cancel (1001) as commands of the dialog.
 void AddOkCancel(cDialog& dialog, QVBoxLayout* layout) {
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -19,8 +16,6 @@ void AddOkCancel(cDialog& dialog, QVBoxLayout* layout) {
   QObject::connect(cancel, &QPushButton::clicked, &dialog, [&dialog] { dialog.RunCommand(kAskCancel); });
   layout->addWidget(buttons);
 }
-
-}  // namespace
 
 cAskValueDialog::cAskValueDialog(cWindow* owner)
     : cDialog(owner, true, kPlaceOverOwner), m_pField(new cSpinEdit(this)) {

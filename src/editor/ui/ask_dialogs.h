@@ -9,6 +9,7 @@
 #include "ui/text_edit.h"
 
 class QLineEdit;
+class QVBoxLayout;
 
 namespace mn::editor {
 
@@ -47,6 +48,9 @@ class cAskTextDialog : public cDialog {
   std::string m_strText;
   int m_nMaxBytes = 0;
 };
+
+// An OK and a Cancel button under layout, sending kAskOk and kAskCancel to dialog.
+void AddOkCancel(cDialog& dialog, QVBoxLayout* layout);
 
 bool AskValue(cWindow* owner, const QString& caption, int& value, int min, int max);
 bool AskText(cWindow* owner, const QString& caption, std::string& text, int maxBytes);
