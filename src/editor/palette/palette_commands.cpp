@@ -15,13 +15,6 @@
 namespace mn::editor {
 namespace {
 
-template <class F>
-bool WithKind(int kind, F&& f) {
-  if (kind == model::kKindChara) return f.template operator()<model::cEdChara>();
-  if (kind == model::kKindItem) return f.template operator()<model::cEdItem>();
-  return f.template operator()<model::cEdBlock>();
-}
-
 constexpr int kAppendIndex = 999;  // "append": insert-paste clamped to the end
 
 }  // namespace
@@ -47,7 +40,7 @@ bool cPaletteWindows::RunCommand(cPaletteWindow& window, int command) {
   const model::cPaletteEdit edit{project.m_commonPalette, &project.m_stage.m_palette, project.m_options, palette};
   const int index = window.Selected();
   bool otherEdited = false;  // an insert-paste after a cut from the other palette
-  const bool done = WithKind(window.Kind(), [&]<class E>() {
+  const bool done = WithEntryKind(window.Kind(), [&]<class E>() {
     model::cPaletteClipboard<E>& clip = m_clipboards.Of<E>();
     switch (command) {
       case kPalCmdCount: {
@@ -103,7 +96,7 @@ bool cPaletteWindows::ApplyRange(cPaletteWindow& window, const cRangeChoice& cho
   app::cProject& project = m_stage.Project();
   const model::cPaletteEdit edit{project.m_commonPalette, &project.m_stage.m_palette, project.m_options,
                                  window.Palette()};
-  const bool done = WithKind(window.Kind(), [&]<class E>() {
+  const bool done = WithEntryKind(window.Kind(), [&]<class E>() {
     return model::RangeOperation<E>(edit, choice.m_nFirst, choice.m_nLast, choice.m_nDest, choice.m_eOp,
                                     m_clipboards.Of<E>()) ||
            Refused();

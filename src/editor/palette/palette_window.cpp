@@ -1,5 +1,6 @@
 #include "palette/palette_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
 #include <QMenu>
@@ -61,14 +62,6 @@ constexpr cMenuItem kPaletteMenu[] = {
 const model::cPaletteLists& ListsOf(const app::cProject& project, int palette) {
   if (palette == model::kPaletteCommon) return project.m_commonPalette;
   return project.m_stage.m_palette;
-}
-
-// Calls f.template operator()<E>() for the entry type of kind.
-template <class F>
-decltype(auto) WithKind(int kind, F&& f) {
-  if (kind == model::kKindChara) return f.template operator()<model::cEdChara>();
-  if (kind == model::kKindItem) return f.template operator()<model::cEdItem>();
-  return f.template operator()<model::cEdBlock>();
 }
 
 }  // namespace
@@ -163,7 +156,7 @@ void cPaletteWindow::OnCommand(int command) {
 
 int cPaletteWindow::EntryCount() const {
   const model::cPaletteLists& lists = ListsOf(m_owner.Stage().Project(), m_nPalette);
-  return WithKind(m_nKind, [&]<class E>() { return static_cast<int>(lists.List<E>().size()); });
+  return WithEntryKind(m_nKind, [&]<class E>() { return static_cast<int>(lists.List<E>().size()); });
 }
 
 void cPaletteWindow::SetSelected(int index) { m_nSelected = std::clamp(index, 1, std::max(1, EntryCount() - 1)); }
@@ -187,7 +180,7 @@ stage::cPaletteMarks cPaletteWindow::Marks() const {
   const cPickedEntry& picked = m_owner.Stage().Session().Picked();
   if (picked.m_nPalette == m_nPalette && picked.m_nKind == m_nKind) marks.m_nPicked = picked.m_nIndex;
   cPaletteClipboards& clips = m_owner.Clipboards();
-  WithKind(m_nKind, [&]<class E>() {
+  WithEntryKind(m_nKind, [&]<class E>() {
     const model::cPaletteClipboard<E>& clip = clips.Of<E>();
     if (clip.m_pEntry && clip.Marks(m_nPalette)) marks.m_nClipboard = clip.m_nIndex;
   });
@@ -200,7 +193,7 @@ const media::cSurface& cPaletteWindow::Compose() {
   if (m_surface.Width() != w || m_surface.Height() != h) m_surface.CreateSurface(w, h, 32, false);
   const model::cPaletteLists& lists = ListsOf(m_owner.Stage().Project(), m_nPalette);
   const stage::cGraphicSources sources = m_owner.Sources();
-  WithKind(m_nKind, [&]<class E>() {
+  WithEntryKind(m_nKind, [&]<class E>() {
     stage::DrawPalettePicture(m_surface, lists.List<E>(), ScrollRow(), Marks(), sources, m_nTick);
   });
   return m_surface;
@@ -211,7 +204,7 @@ QString cPaletteWindow::StatusText() const {
   if (picked.m_nPalette != m_nPalette || picked.m_nKind != m_nKind) return {};
   if (picked.m_nIndex < 0 || picked.m_nIndex >= EntryCount()) return {};
   const model::cPaletteLists& lists = ListsOf(m_owner.Stage().Project(), m_nPalette);
-  const std::string name = WithKind(m_nKind, [&]<class E>() {
+  const std::string name = WithEntryKind(m_nKind, [&]<class E>() {
     return lists.List<E>()[static_cast<std::size_t>(picked.m_nIndex)].m_strName;
   });
   return QString::asprintf("%d : %s", picked.m_nIndex, text::Cp932ToUtf8(name).c_str());
@@ -236,7 +229,7 @@ void cPaletteWindow::UpdateAnimating() {
     const model::cPaletteLists& lists = ListsOf(m_owner.Stage().Project(), m_nPalette);
     const int rows = ViewRect().height() / stage::kPaletteCell + 1;
     const stage::cGraphicSources sources = m_owner.Sources();
-    animating = WithKind(m_nKind, [&]<class E>() {
+    animating = WithEntryKind(m_nKind, [&]<class E>() {
       return stage::PaletteAnimates(lists.List<E>(), ScrollRow(), rows, sources);
     });
   }
@@ -283,6 +276,11 @@ void cPaletteWindow::OnViewScroll(Qt::Orientation) {
 void cPaletteWindow::OnSize() {
   cDialog::OnSize();
   Refresh();
+}
+
+void cPaletteWindow::wheelEvent(QWheelEvent* event) {
+  // The wheel anywhere over the entries scrolls them.
+  if (QScrollBar* bar = ViewScrollBar(Qt::Vertical)) QApplication::sendEvent(bar, event);
 }
 
 void cPaletteWindow::closeEvent(QCloseEvent* event) {

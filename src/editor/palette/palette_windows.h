@@ -21,6 +21,14 @@ class cPaletteWindow;
 class cStageWindow;
 class iBeeper;
 
+// Calls f.template operator()<E>() with the entry type of kind (model::kKindBlock ...).
+template <class F>
+decltype(auto) WithEntryKind(int kind, F&& f) {
+  if (kind == model::kKindChara) return f.template operator()<model::cEdChara>();
+  if (kind == model::kKindItem) return f.template operator()<model::cEdItem>();
+  return f.template operator()<model::cEdBlock>();
+}
+
 struct cPaletteClipboards {
   model::cPaletteClipboard<model::cEdBlock> m_block;
   model::cPaletteClipboard<model::cEdChara> m_chara;

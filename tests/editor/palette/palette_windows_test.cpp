@@ -63,6 +63,13 @@ class PaletteWindows : public ::testing::Test {
     }
     m_pWindows->RefreshAll();
   }
+  // Copies entry from of window from and pastes it over entry to of window to.
+  void CopyPaste(cPaletteWindow& from, int fromIndex, cPaletteWindow& to, int toIndex) {
+    from.SetSelected(fromIndex);
+    ASSERT_TRUE(from.SendCommand(kPalCmdCopy));
+    to.SetSelected(toIndex);
+    ASSERT_TRUE(to.SendCommand(kPalCmdPaste));
+  }
   std::vector<std::string> CommonBlockNames() {
     std::vector<std::string> names;
     for (std::size_t i = 1; i < CommonBlocks().size(); ++i) names.push_back(CommonBlocks()[i].m_strName);
@@ -257,14 +264,20 @@ TEST_F(PaletteWindows, ACommonPaletteEditReachesWhatInheritsFromIt) {
   stage.m_layerBlocks.SetCopy(stage.CellIndex(1, 0), inheriting(kPaletteStage, 1));
 
   cPaletteWindow& common = Window(kPaletteCommon, model::kKindBlock);
-  common.SetSelected(3);
-  ASSERT_TRUE(common.SendCommand(kPalCmdCopy));
-  common.SetSelected(2);
-  ASSERT_TRUE(common.SendCommand(kPalCmdPaste));
+  CopyPaste(common, 3, common, 2);
   EXPECT_EQ(stage.m_palette.m_listBlocks[1].m_strName, "b3");
   EXPECT_EQ(stage.Block(stage.CellIndex(0, 0)).m_strName, "b3");
   EXPECT_EQ(stage.Block(stage.CellIndex(1, 0)).m_strName, "b3");
   EXPECT_EQ(stage.Block(stage.CellIndex(1, 0)).m_nGraphicNo, 3);
+
+  // A stage palette edit reaches the objects placed from the stage palette only.
+  Project().m_document.m_bCommonPaletteModified = false;
+  CopyPaste(common, 1, Window(kPaletteStage, model::kKindBlock), 1);
+  EXPECT_EQ(stage.m_palette.m_listBlocks[1].m_strName, "b1");
+  EXPECT_EQ(stage.Block(stage.CellIndex(1, 0)).m_strName, "b1");
+  EXPECT_EQ(stage.Block(stage.CellIndex(0, 0)).m_strName, "b3");
+  EXPECT_TRUE(Project().m_document.m_bStageModified);
+  EXPECT_FALSE(Project().m_document.m_bCommonPaletteModified);
 }
 
 TEST_F(PaletteWindows, CharactersAnimateOnlyWhileTheirWindowShows) {
