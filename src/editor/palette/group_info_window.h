@@ -30,6 +30,8 @@ class cGroupInfoWindow : public cDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape leaves a tool window open (a dialog would end).
+  void reject() override {}
 
  private:
   cStageWindow& m_stage;

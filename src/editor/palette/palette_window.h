@@ -62,6 +62,8 @@ class cPaletteWindow : public cDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape leaves a tool window open (a dialog would end).
+  void reject() override {}
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;

@@ -26,8 +26,15 @@ std::size_t SlotOf(int palette, int kind) {
   return static_cast<std::size_t>(kind * 2 + (palette == model::kPaletteStage ? 1 : 0));
 }
 
-void RestorePlacement(QWidget& window, const app::cWindowPlacement& placement) {
-  if (placement.m_nStored == 0) return;
+// A stored placement, else beside the stage window: the common palette's windows at
+// its right edge, the stage palette's below them, the group window under it.
+void RestorePlacement(QWidget& window, const app::cWindowPlacement& placement, const QWidget& stage, int slot) {
+  if (placement.m_nStored == 0) {
+    const QRect frame = stage.frameGeometry();
+    if (slot < 0) window.move(frame.left(), frame.bottom() + 1);
+    else window.move(frame.right() + 1, frame.top() + (slot % 2) * (window.frameGeometry().height() + 8));
+    return;
+  }
   if (placement.m_nWidth > 0 && placement.m_nHeight > 0) window.resize(placement.m_nWidth, placement.m_nHeight);
   window.move(placement.m_nX, placement.m_nY);
 }
@@ -50,12 +57,13 @@ cPaletteWindows::cPaletteWindows(cStageWindow& stage) : QObject(&stage), m_stage
       auto* window = new cPaletteWindow(*this, palette, kind, &stage);
       m_apWindows[SlotOf(palette, kind)] = window;
       window->Create(0, false);
-      RestorePlacement(*window, config.m_aPlacements[static_cast<std::size_t>(PlacementOf(palette, kind))]);
+      RestorePlacement(*window, config.m_aPlacements[static_cast<std::size_t>(PlacementOf(palette, kind))], stage,
+                       static_cast<int>(SlotOf(palette, kind)));
     }
   m_pGroup = new cGroupInfoWindow(stage);
   m_pGroup->m_fnCloseRequested = [this] { SetGroupOpen(false); };
   m_pGroup->Create(0, false);
-  RestorePlacement(*m_pGroup, config.m_aPlacements[app::kPlaceGroupInfo]);
+  RestorePlacement(*m_pGroup, config.m_aPlacements[app::kPlaceGroupInfo], stage, -1);
 
   cStageSession& session = stage.Session();
   connect(&session, &cStageSession::PaletteTypeChanged, this, [this] { UpdateVisibility(); });

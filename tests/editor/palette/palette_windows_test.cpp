@@ -377,6 +377,9 @@ TEST_F(PaletteWindows, PlacementsAreStoredWhenTheStageWindowCloses) {
   EXPECT_EQ(placement.m_nX, 123);
   EXPECT_EQ(placement.m_nY, 77);
   EXPECT_EQ(Project().m_editConfig.m_aPlacements[app::kPlaceGroupInfo].m_nStored, 1);
+  // The next stage window puts its tool windows back there.
+  cStageWindow again(Project());
+  EXPECT_EQ(again.findChild<cPaletteWindows*>()->Window(kPaletteStage, model::kKindBlock)->pos(), QPoint(123, 77));
 }
 
 }  // namespace
