@@ -72,6 +72,8 @@ cPaletteWindows::cPaletteWindows(cStageWindow& stage) : QObject(&stage), m_stage
   connect(&session, &cStageSession::PalettesChanged, this, [this] { RefreshAll(); });
   connect(&stage, &cStageWindow::Closed, this, [this] { StorePlacements(); });
   stage.installEventFilter(this);
+  for (cPaletteWindow* window : m_apWindows) window->installEventFilter(this);
+  m_pGroup->installEventFilter(this);
   RegisterStageCommands();
   UpdateVisibility();
 }
@@ -115,12 +117,18 @@ void cPaletteWindows::SetGroupOpen(bool open) {
   UpdateVisibility();
 }
 
-void cPaletteWindows::UpdateVisibility() {
+bool cPaletteWindows::Wanted(const QWidget* window) const {
+  if (m_bMinimised) return false;
+  if (window == m_pGroup) return GroupOpen();
   const int type = m_stage.Session().PaletteType();
-  for (int kind : kKinds)
-    for (int palette : kPalettes)
-      Window(palette, kind)->setVisible(!m_bMinimised && kind == type && PaletteOpen(palette));
-  m_pGroup->setVisible(!m_bMinimised && GroupOpen());
+  for (int palette : kPalettes)
+    if (window == Window(palette, type)) return PaletteOpen(palette);
+  return false;
+}
+
+void cPaletteWindows::UpdateVisibility() {
+  for (cPaletteWindow* window : m_apWindows) window->setVisible(Wanted(window));
+  m_pGroup->setVisible(Wanted(m_pGroup));
 }
 
 void cPaletteWindows::StorePlacements() {
@@ -171,6 +179,10 @@ void cPaletteWindows::RegisterStageCommands() {
 }
 
 bool cPaletteWindows::eventFilter(QObject* watched, QEvent* event) {
+  // A modal dialog that hid every registered window shows them all again when it
+  // ends: the ones that should stay hidden are hidden again.
+  if (event->type() == QEvent::Show && watched != &m_stage && !Wanted(static_cast<QWidget*>(watched)))
+    QMetaObject::invokeMethod(this, [this] { UpdateVisibility(); }, Qt::QueuedConnection);
   if (watched == &m_stage && event->type() == QEvent::WindowStateChange) {
     const bool minimised = m_stage.isMinimized();
     if (minimised != m_bMinimised) {

@@ -67,6 +67,8 @@ class cPaletteWindows : public QObject {
   void SetPaletteOpen(int palette, bool open);
   bool GroupOpen() const;
   void SetGroupOpen(bool open);
+  // Whether window (one of the tool windows) should show now.
+  bool Wanted(const QWidget* window) const;
   // Shows exactly the windows that the palette type, the flags and the stage window's
   // state call for.
   void UpdateVisibility();

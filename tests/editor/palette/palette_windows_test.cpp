@@ -22,6 +22,7 @@
 #include "text/cp932.h"
 #include "ui/ask_dialogs.h"
 #include "ui/beeper.h"
+#include "ui/window_manager.h"
 
 namespace mn::editor {
 namespace {
@@ -172,6 +173,14 @@ TEST_F(PaletteWindows, TheWindowsOfThePaletteTypeShowPerTheirFlags) {
     return s + (m_pWindows->GroupWindow()->isVisible() ? "g" : "-");
   };
   EXPECT_EQ(shown(), "110000g");
+  // A modal dialog that hides the other windows shows them all again when it ends;
+  // the ones that do not belong shown go away again.
+  QCoreApplication::processEvents();
+  cWindowManager::Instance().ShowAll(false);
+  cWindowManager::Instance().ShowAll(true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown(), "110000g");
+
   session.SetPaletteType(model::kKindItem);
   EXPECT_EQ(shown(), "000011g");
 
