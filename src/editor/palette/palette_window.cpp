@@ -113,7 +113,11 @@ void cPaletteWindow::BuildToolBar() {
 
   cStageSession& session = m_owner.Stage().Session();
   for (int tool = 0; tool <= 4; ++tool)
-    m_commands.AddCheck(kPalCmdToolPen + tool, [&session, tool] { session.SetPaletteTool(tool); },
+    m_commands.AddCheck(kPalCmdToolPen + tool,
+                        [this, &session, tool] {
+                          session.SetPaletteTool(tool);
+                          m_owner.RefreshAll();  // also while a region copy holds the tool back
+                        },
                         [&session, tool] { return session.PaletteTool() == tool; });
   for (int mode : {kRightClickEdit, kRightClickMenu})
     m_commands.AddCheck(mode == kRightClickEdit ? kPalCmdRightEdit : kPalCmdRightMenu,
