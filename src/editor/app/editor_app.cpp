@@ -12,6 +12,7 @@ namespace mn::editor {
 cEditorApp::cEditorApp() = default;
 
 cEditorApp::~cEditorApp() {
+  cWindowManager::Instance().SetAnimationHandler({});
   app::SetFatalCloseHandler({});
 }
 
@@ -24,6 +25,8 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
   SetBarHeights(m_project.m_editConfig.m_nToolBarHeight, m_project.m_editConfig.m_nStatusBarHeight);
   cWindowManager::Instance().InstallKeyFilter(*qApp);
   m_idle.AddStep([] { cWindowManager::Instance().RunFrame(); });
+  cWindowManager::Instance().SetAnimationHandler(
+      [this](const void* source, bool animating) { m_idle.SetAnimating(source, animating); });
 
   m_mainWindow = std::make_unique<cMainWindow>();
   // A fault the editor cannot get over closes the main window, which ends the run.

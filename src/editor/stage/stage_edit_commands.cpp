@@ -45,16 +45,6 @@ void RegisterStageEditCommands(cStageWindow& window) {
   for (int id : {kCmdUndo, kCmdUndoKey}) commands.Add(id, [&session] { RestoreStep(session, true); }, stageOpen);
   for (int id : {kCmdRedo, kCmdRedoKey}) commands.Add(id, [&session] { RestoreStep(session, false); }, stageOpen);
 
-  // The menu items and the tool bar's check buttons set the palette type; the palette
-  // windows come forward on PaletteTypeChanged.
-  const int menuIds[] = {kCmdPaletteBlock, kCmdPaletteChara, kCmdPaletteItem};
-  const int toolIds[] = {kCmdToolPaletteBlock, kCmdToolPaletteChara, kCmdToolPaletteItem};
-  for (int type = 0; type < 3; ++type) {
-    const auto set = [&session, type] { session.SetPaletteType(type); };
-    commands.Add(menuIds[type], set);
-    commands.AddCheck(toolIds[type], set, [&session, type] { return session.PaletteType() == type; });
-  }
-
   const int clearIds[] = {kCmdClearAll, kCmdClearBlocks, kCmdClearCharas, kCmdClearItems};
   static_assert(std::size(clearIds) == std::size(stage::kClearCommands));
   for (std::size_t i = 0; i < std::size(clearIds); ++i) {

@@ -10,6 +10,7 @@
 #include "app/error_log.h"
 #include "app/project.h"
 #include "model/options/project_option.h"
+#include "palette/palette_windows.h"
 #include "stage/stage_edit_commands.h"
 #include "stage/stage_file_commands.h"
 #include "stage/stage_menu.h"
@@ -47,6 +48,7 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   resize(kDefaultViewWidth, kDefaultViewHeight + project.m_editConfig.m_nStatusBarHeight);
   RestorePlacement();
   UpdateTitle();
+  CreatePaletteWindows(*this);
 }
 
 void cStageWindow::UpdateTitle() {

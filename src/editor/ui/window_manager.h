@@ -2,6 +2,7 @@
 // The open modeless windows and property sheets of the editor. The main loop's idle
 // step calls RunFrame, which runs OnFrame of every registered window in registration
 // order; a modal dialog with creation flags hides or disables them all while it runs.
+#include <functional>
 #include <vector>
 
 class QApplication;
@@ -29,6 +30,13 @@ class cWindowManager {
   // the step is skipped from then on.
   void RunFrame();
 
+  // A window starts or stops animating; the main loop runs its frame steps only while
+  // something animates. The handler is the application's idle loop (none in tests).
+  void SetAnimating(const void* source, bool animating) {
+    if (m_fnAnimating) m_fnAnimating(source, animating);
+  }
+  void SetAnimationHandler(std::function<void(const void*, bool)> handler) { m_fnAnimating = std::move(handler); }
+
   // Installs the application key filter that hands keys to the active dialog.
   void InstallKeyFilter(QApplication& app);
   void RemoveKeyFilter(QApplication& app);
@@ -37,6 +45,7 @@ class cWindowManager {
   std::vector<cDialog*> m_apWindows;
   std::vector<cPropertySheet*> m_apSheets;
   cKeyFilter* m_pKeyFilter = nullptr;
+  std::function<void(const void*, bool)> m_fnAnimating;
 };
 
 }  // namespace mn::editor

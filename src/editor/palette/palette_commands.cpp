@@ -1,0 +1,111 @@
+// The list operations of the palette windows. Each runs the palette editing operation
+// of the window's list on its selected entry; a refused operation beeps and changes
+// nothing, a successful one refreshes what inherits from the palette.
+#include "app/project.h"
+#include "entries/entry_dialog.h"
+#include "palette/palette_command_ids.h"
+#include "palette/palette_window.h"
+#include "palette/palette_windows.h"
+#include "palette/range_dialog.h"
+#include "stage/palette_refresh.h"
+#include "stage/stage_window.h"
+#include "ui/ask_dialogs.h"
+#include "ui/beeper.h"
+
+namespace mn::editor {
+namespace {
+
+constexpr int kAppendIndex = 999;  // "append": insert-paste clamped to the end
+
+}  // namespace
+
+bool cPaletteWindows::Refused() {
+  (m_pBeeper ? *m_pBeeper : SystemBeeper()).Beep();
+  return false;
+}
+
+void cPaletteWindows::Edited(int palette) {
+  app::cProject& project = m_stage.Project();
+  stage::RefreshAfterPaletteEdit(palette, project.m_stage, project.m_commonPalette, project.m_database,
+                                 project.m_options);
+  if (palette == model::kPaletteCommon) project.m_document.MarkCommonPaletteModified();
+  else project.m_document.MarkStageModified();
+  m_stage.Session().PalettesEdited();
+  m_stage.Session().ViewChanged();
+}
+
+bool cPaletteWindows::RunCommand(cPaletteWindow& window, int command) {
+  app::cProject& project = m_stage.Project();
+  const int palette = window.Palette();
+  const model::cPaletteEdit edit{project.m_commonPalette, &project.m_stage.m_palette, project.m_options, palette};
+  const int index = window.Selected();
+  bool otherEdited = false;  // an insert-paste after a cut from the other palette
+  const bool done = WithEntryKind(window.Kind(), [&]<class E>() {
+    model::cPaletteClipboard<E>& clip = m_clipboards.Of<E>();
+    switch (command) {
+      case kPalCmdCount: {
+        int count = model::EntryCount<E>(edit);
+        if (!AskValue(&window, QStringLiteral("データ数"), count, 1, model::kMaxPaletteEntries)) return false;
+        return model::SetEntryCount<E>(edit, count, clip) || Refused();
+      }
+      case kPalCmdInsertNew: return model::InsertNew<E>(edit, index, clip) || Refused();
+      case kPalCmdCopy:
+      case kPalCmdCut:
+        // Nothing in the list changes: only the frames of the clipboard source move.
+        if (!model::CopyEntry<E>(edit, index, clip, command == kPalCmdCut)) return Refused();
+        RefreshAll();
+        return false;
+      case kPalCmdPaste: return model::PasteOver<E>(edit, index, clip) || Refused();
+      case kPalCmdInsertPaste:
+      case kPalCmdAppend:
+        otherEdited = clip.m_bCut && clip.m_nIndex >= 0 && clip.m_nPalette != palette;
+        if (model::InsertPaste<E>(edit, command == kPalCmdAppend ? kAppendIndex : index, clip)) return true;
+        otherEdited = false;
+        return Refused();
+      case kPalCmdDelete: return model::DeleteEntry<E>(edit, index, clip) || Refused();
+      case kPalCmdRange: {
+        cRangeChoice choice;
+        choice.m_nFirst = index;
+        choice.m_nLast = index;
+        choice.m_nDest = index;
+        cRangeDialog dialog(&window);
+        if (!dialog.Ask(choice, edit.List<E>().Count())) return false;
+        return ApplyRange(window, choice);
+      }
+      case kPalCmdEdit: {
+        model::cEntryList<E>& list = edit.List<E>();
+        if (index < 1 || index >= list.Count()) return Refused();
+        const int role = palette == model::kPaletteCommon ? kRoleCommonPalette : kRoleStagePalette;
+        E& entry = list[static_cast<std::size_t>(index)];
+        if (!EditEntryDialog(&window, entry, E::kKind, role)) return false;
+        // Values the dialog changed in inherited groups come from the parent again.
+        entry.ApplyInheritance(&project.m_commonPalette.List<E>(), &project.m_stage.m_palette.List<E>());
+        return true;
+      }
+      default: return false;
+    }
+  });
+  if (done && command != kPalCmdRange) {
+    if (otherEdited) Edited(palette == model::kPaletteCommon ? model::kPaletteStage : model::kPaletteCommon);
+    Edited(palette);
+  }
+  return done;
+}
+
+bool cPaletteWindows::ApplyRange(cPaletteWindow& window, const cRangeChoice& choice) {
+  app::cProject& project = m_stage.Project();
+  const model::cPaletteEdit edit{project.m_commonPalette, &project.m_stage.m_palette, project.m_options,
+                                 window.Palette()};
+  const bool done = WithEntryKind(window.Kind(), [&]<class E>() {
+    return model::RangeOperation<E>(edit, choice.m_nFirst, choice.m_nLast, choice.m_nDest, choice.m_eOp,
+                                    m_clipboards.Of<E>()) ||
+           Refused();
+  });
+  if (done) {
+    window.SetSelected(window.Selected());
+    Edited(window.Palette());
+  }
+  return done;
+}
+
+}  // namespace mn::editor

@@ -1,0 +1,198 @@
+#include "palette/palette_windows.h"
+
+#include <QEvent>
+
+#include "app/project.h"
+#include "palette/group_info_window.h"
+#include "palette/palette_window.h"
+#include "stage/stage_command_ids.h"
+#include "stage/stage_window.h"
+
+namespace mn::editor {
+namespace {
+
+constexpr int kPalettes[] = {model::kPaletteCommon, model::kPaletteStage};
+constexpr int kKinds[] = {model::kKindBlock, model::kKindChara, model::kKindItem};
+
+// The placement slot of a palette window in the editor settings.
+int PlacementOf(int palette, int kind) {
+  static const int kSlots[3][2] = {{app::kPlaceCommonBlock, app::kPlaceStageBlock},
+                                   {app::kPlaceCommonChara, app::kPlaceStageChara},
+                                   {app::kPlaceCommonItem, app::kPlaceStageItem}};
+  return kSlots[kind][palette == model::kPaletteStage ? 1 : 0];
+}
+
+std::size_t SlotOf(int palette, int kind) {
+  return static_cast<std::size_t>(kind * 2 + (palette == model::kPaletteStage ? 1 : 0));
+}
+
+// A stored placement, else beside the stage window: the common palette's windows at
+// its right edge, the stage palette's below them, the group window under it.
+void RestorePlacement(QWidget& window, const app::cWindowPlacement& placement, const QWidget& stage, int slot) {
+  if (placement.m_nStored == 0) {
+    const QRect frame = stage.frameGeometry();
+    if (slot < 0) window.move(frame.left(), frame.bottom() + 1);
+    else window.move(frame.right() + 1, frame.top() + (slot % 2) * (window.frameGeometry().height() + 8));
+    return;
+  }
+  if (placement.m_nWidth > 0 && placement.m_nHeight > 0) window.resize(placement.m_nWidth, placement.m_nHeight);
+  window.move(placement.m_nX, placement.m_nY);
+}
+
+void StorePlacement(const QWidget& window, app::cWindowPlacement& placement) {
+  placement.m_nStored = 1;
+  placement.m_nX = window.x();
+  placement.m_nY = window.y();
+  placement.m_nWidth = window.width();
+  placement.m_nHeight = window.height();
+}
+
+}  // namespace
+
+cPaletteWindows::cPaletteWindows(cStageWindow& stage) : QObject(&stage), m_stage(stage) {
+  setObjectName(QStringLiteral("PaletteWindows"));
+  app::cEditConfig& config = stage.Project().m_editConfig;
+  for (int kind : kKinds)
+    for (int palette : kPalettes) {
+      auto* window = new cPaletteWindow(*this, palette, kind, &stage);
+      m_apWindows[SlotOf(palette, kind)] = window;
+      window->Create(0, false);
+      RestorePlacement(*window, config.m_aPlacements[static_cast<std::size_t>(PlacementOf(palette, kind))], stage,
+                       static_cast<int>(SlotOf(palette, kind)));
+    }
+  m_pGroup = new cGroupInfoWindow(stage);
+  m_pGroup->m_fnCloseRequested = [this] { SetGroupOpen(false); };
+  m_pGroup->Create(0, false);
+  RestorePlacement(*m_pGroup, config.m_aPlacements[app::kPlaceGroupInfo], stage, -1);
+
+  cStageSession& session = stage.Session();
+  connect(&session, &cStageSession::PaletteTypeChanged, this, [this] { UpdateVisibility(); });
+  connect(&session, &cStageSession::BrushChanged, this, [this] { RefreshAll(); });
+  connect(&session, &cStageSession::ToolChanged, this, [this] { RefreshAll(); });
+  connect(&session, &cStageSession::PalettesChanged, this, [this] { RefreshAll(); });
+  connect(&stage, &cStageWindow::Closed, this, [this] { StorePlacements(); });
+  stage.installEventFilter(this);
+  for (cPaletteWindow* window : m_apWindows) window->installEventFilter(this);
+  m_pGroup->installEventFilter(this);
+  RegisterStageCommands();
+  UpdateVisibility();
+}
+
+cPaletteWindows::~cPaletteWindows() { StorePlacements(); }
+
+cPaletteWindow* cPaletteWindows::Window(int palette, int kind) const {
+  if (kind < model::kKindBlock || kind > model::kKindItem) return nullptr;
+  if (palette != model::kPaletteCommon && palette != model::kPaletteStage) return nullptr;
+  return m_apWindows[SlotOf(palette, kind)];
+}
+
+stage::cGraphicSources cPaletteWindows::Sources() const {
+  const app::cProject& project = m_stage.Project();
+  stage::cGraphicSources sources;
+  sources.m_pImages = project.m_images.get();
+  sources.m_pAnimeSets = &project.m_database.m_listAnimeSet;
+  sources.m_pExcTable = &project.m_database.m_listCharaExcBmp;
+  sources.m_pExcBitmaps = &project.m_excBitmaps;
+  return sources;
+}
+
+bool cPaletteWindows::PaletteOpen(int palette) const {
+  const int slot = palette == model::kPaletteCommon ? app::kPlaceCommonBlock : app::kPlaceStageBlock;
+  return m_stage.Project().m_editConfig.m_aPlacements[static_cast<std::size_t>(slot)].m_nOpen != 0;
+}
+
+void cPaletteWindows::SetPaletteOpen(int palette, bool open) {
+  app::cEditConfig& config = m_stage.Project().m_editConfig;
+  for (int kind : kKinds)
+    config.m_aPlacements[static_cast<std::size_t>(PlacementOf(palette, kind))].m_nOpen = open ? 1 : 0;
+  UpdateVisibility();
+}
+
+bool cPaletteWindows::GroupOpen() const {
+  return m_stage.Project().m_editConfig.m_aPlacements[app::kPlaceGroupInfo].m_nOpen != 0;
+}
+
+void cPaletteWindows::SetGroupOpen(bool open) {
+  m_stage.Project().m_editConfig.m_aPlacements[app::kPlaceGroupInfo].m_nOpen = open ? 1 : 0;
+  UpdateVisibility();
+}
+
+bool cPaletteWindows::Wanted(const QWidget* window) const {
+  if (m_bMinimised) return false;
+  if (window == m_pGroup) return GroupOpen();
+  const int type = m_stage.Session().PaletteType();
+  for (int palette : kPalettes)
+    if (window == Window(palette, type)) return PaletteOpen(palette);
+  return false;
+}
+
+void cPaletteWindows::UpdateVisibility() {
+  for (cPaletteWindow* window : m_apWindows) window->setVisible(Wanted(window));
+  m_pGroup->setVisible(Wanted(m_pGroup));
+}
+
+void cPaletteWindows::StorePlacements() {
+  app::cEditConfig& config = m_stage.Project().m_editConfig;
+  for (int kind : kKinds)
+    for (int palette : kPalettes)
+      StorePlacement(*Window(palette, kind), config.m_aPlacements[static_cast<std::size_t>(PlacementOf(palette, kind))]);
+  StorePlacement(*m_pGroup, config.m_aPlacements[app::kPlaceGroupInfo]);
+}
+
+void cPaletteWindows::RefreshAll() {
+  for (cPaletteWindow* window : m_apWindows) window->Refresh();
+}
+
+void cPaletteWindows::FocusPaletteWindow() {
+  // The stage palette's window when it shows, else the common one.
+  const int type = m_stage.Session().PaletteType();
+  for (int palette : {model::kPaletteStage, model::kPaletteCommon}) {
+    cPaletteWindow* window = Window(palette, type);
+    if (window->isVisible()) {
+      window->activateWindow();
+      window->setFocus();
+      return;
+    }
+  }
+}
+
+void cPaletteWindows::RegisterStageCommands() {
+  cCommandTable& commands = m_stage.Commands();
+  commands.AddCheck(kCmdShowCommonPalette, [this] { SetPaletteOpen(model::kPaletteCommon, !PaletteOpen(model::kPaletteCommon)); },
+                    [this] { return PaletteOpen(model::kPaletteCommon); });
+  commands.AddCheck(kCmdShowStagePalette, [this] { SetPaletteOpen(model::kPaletteStage, !PaletteOpen(model::kPaletteStage)); },
+                    [this] { return PaletteOpen(model::kPaletteStage); });
+  commands.AddCheck(kCmdShowGroupInfo, [this] { SetGroupOpen(!GroupOpen()); }, [this] { return GroupOpen(); });
+  // The palette type commands of the menu and the tool bar: the type changes and its
+  // palette window comes forward (Space changes the type without moving the focus).
+  const int typeCommands[][2] = {{kCmdPaletteBlock, model::kKindBlock},      {kCmdPaletteChara, model::kKindChara},
+                                 {kCmdPaletteItem, model::kKindItem},        {kCmdToolPaletteBlock, model::kKindBlock},
+                                 {kCmdToolPaletteChara, model::kKindChara}, {kCmdToolPaletteItem, model::kKindItem}};
+  for (const auto& [command, type] : typeCommands) {
+    commands.AddCheck(command,
+                      [this, type = type] {
+                        m_stage.Session().SetPaletteType(type);
+                        FocusPaletteWindow();
+                      },
+                      [this, type = type] { return m_stage.Session().PaletteType() == type; });
+  }
+}
+
+bool cPaletteWindows::eventFilter(QObject* watched, QEvent* event) {
+  // A modal dialog that hid every registered window shows them all again when it
+  // ends: the ones that should stay hidden are hidden again.
+  if (event->type() == QEvent::Show && watched != &m_stage && !Wanted(static_cast<QWidget*>(watched)))
+    QMetaObject::invokeMethod(this, [this] { UpdateVisibility(); }, Qt::QueuedConnection);
+  if (watched == &m_stage && event->type() == QEvent::WindowStateChange) {
+    const bool minimised = m_stage.isMinimized();
+    if (minimised != m_bMinimised) {
+      m_bMinimised = minimised;
+      UpdateVisibility();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+cPaletteWindows& CreatePaletteWindows(cStageWindow& stage) { return *new cPaletteWindows(stage); }
+
+}  // namespace mn::editor
