@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/editor_app.h"
@@ -91,6 +92,24 @@ TEST(StartupWindows, BadIndexClosesTheMainWindow) {
   record::cCheckedVector<int> values = {1, 2};
   EXPECT_EQ(values.At(5), 1);
   EXPECT_TRUE(closing.wait(2000));
+}
+
+TEST(StartupWindows, AFatalCloseEndsTheLoopWithToolWindowsOpenAndStoresTheirPlacements) {
+  test::cTestFolder folder;
+  ASSERT_TRUE(test::MakeFactoryProject(true));
+  cYesUi ui;
+  cEditorApp editor;
+  ASSERT_TRUE(editor.Initialize(ui));
+  // The palette windows of the sample project are showing: closing the main window
+  // must still end the main loop (a refused close of any window would keep it going).
+  QTimer::singleShot(0, [&editor] { editor.MainWindow()->RequestClose(); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  editor.Shutdown();
+  app::cEditConfig config;
+  ASSERT_TRUE(record::LoadRecord(config, app::kEditConfigPath));
+  EXPECT_EQ(config.m_aPlacements[app::kPlaceStage].m_nStored, 1);
+  EXPECT_EQ(config.m_aPlacements[app::kPlaceCommonBlock].m_nStored, 1);
 }
 
 TEST(StartupWindows, IdleLoopRunsOnlyWhileSomethingAnimates) {

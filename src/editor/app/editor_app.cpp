@@ -31,7 +31,10 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
   m_mainWindow = std::make_unique<cMainWindow>();
   // A fault the editor cannot get over closes the main window, which ends the run.
   app::SetFatalCloseHandler([window = m_mainWindow.get()](app::eFatalClose) { window->RequestClose(); });
-  connect(m_mainWindow.get(), &cMainWindow::Closing, qApp, &QApplication::quit, Qt::QueuedConnection);
+  // exit, not quit: quit first asks every window to close, and a tool window that only
+  // hides itself would keep the editor running.
+  connect(
+      m_mainWindow.get(), &cMainWindow::Closing, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 
   m_stageWindow = std::make_unique<cStageWindow>(m_project);
   connect(m_stageWindow.get(), &cStageWindow::Closed, m_mainWindow.get(), &cMainWindow::RequestClose);
@@ -46,6 +49,9 @@ void cEditorApp::Shutdown() {
   if (m_bShutDown) return;
   m_bShutDown = true;
   cWindowManager::Instance().RemoveKeyFilter(*qApp);
+  // The stage window and its tool windows store their placements as they go, before
+  // the settings are written.
+  m_stageWindow.reset();
   app::ShutdownProject(m_project);
 }
 

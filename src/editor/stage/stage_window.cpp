@@ -106,11 +106,19 @@ void cStageWindow::closeEvent(QCloseEvent* event) {
   m_bCloseAfterCommand = false;  // a close that came during the questions is this one
   if (!mayClose) return;
 
+  StoreClosingState();
+  event->accept();
+  emit Closed();
+}
+
+cStageWindow::~cStageWindow() { StoreClosingState(); }
+
+void cStageWindow::StoreClosingState() {
+  if (m_bClosingStateStored) return;
+  m_bClosingStateStored = true;
   StorePlacement();
   std::string error;
   if (!model::SaveProjectOptions(m_project.m_options, error)) app::LogError(error);
-  event->accept();
-  emit Closed();
 }
 
 }  // namespace mn::editor

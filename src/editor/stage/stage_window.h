@@ -24,6 +24,9 @@ class cStageWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit cStageWindow(app::cProject& project, QWidget* owner = nullptr);
+  // A window that goes without its close (the editor ends on a signal or a fatal
+  // fault) still stores its placement and the project options.
+  ~cStageWindow() override;
   void UpdateTitle();
 
   app::cProject& Project() { return m_project; }
@@ -47,6 +50,8 @@ class cStageWindow : public QMainWindow {
  private:
   void RestorePlacement();
   void StorePlacement();
+  // Placement and project options, once, when the window closes or is destroyed.
+  void StoreClosingState();
 
   app::cProject& m_project;
   cStageSession m_session;
@@ -56,7 +61,8 @@ class cStageWindow : public QMainWindow {
   cStageViewArea* m_pArea = nullptr;
   cStageViewWidget* m_pView = nullptr;
   cStageFileCommands* m_pFileCommands = nullptr;
-  bool m_bCloseAfterCommand = false;  // the window was closed while a command ran
+  bool m_bCloseAfterCommand = false;
+  bool m_bClosingStateStored = false;  // the window was closed while a command ran
 };
 
 }  // namespace mn::editor
