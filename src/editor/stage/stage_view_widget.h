@@ -2,6 +2,7 @@
 // The stage window's view: composes the visible part of the current stage on a core
 // surface and puts it on the screen. Nothing is cached between paints except the
 // editor images.
+#include <QSize>
 #include <QWidget>
 #include <functional>
 
@@ -20,6 +21,8 @@ class cStageViewWidget : public QWidget {
   static constexpr int kCell = 32;
 
   explicit cStageViewWidget(app::cProject& project, QWidget* parent = nullptr);
+  // The game screen's size: a new stage window shows exactly one screen.
+  QSize sizeHint() const override { return {640, 480}; }
   // The composed picture of the last paint (for tests and screenshots).
   const media::cSurface& Composed() const { return m_surface; }
   void Compose();

@@ -19,11 +19,6 @@
 #include "stage/stage_view_widget.h"
 
 namespace mn::editor {
-namespace {
-constexpr int kDefaultViewWidth = 640;
-constexpr int kDefaultViewHeight = 480;
-}  // namespace
-
 cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
     : QMainWindow(owner, Qt::Window), m_project(project), m_session(project), m_tools(m_session) {
   setObjectName(QStringLiteral("StageWindow"));
@@ -45,7 +40,8 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   BuildMenuBar(*menuBar(), menu, menuCount, m_commands, [this](int command) { SendCommand(command); });
   AddStageToolBar(*this);
   statusBar()->setFixedHeight(project.m_editConfig.m_nStatusBarHeight);
-  resize(kDefaultViewWidth, kDefaultViewHeight + project.m_editConfig.m_nStatusBarHeight);
+  // Without a stored placement the view shows one game screen.
+  resize(sizeHint());
   RestorePlacement();
   UpdateTitle();
   CreatePaletteWindows(*this);
