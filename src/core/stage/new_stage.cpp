@@ -5,6 +5,7 @@
 #include "model/palette/palette_files.h"
 #include "model/palette/palette_inheritance.h"
 #include "record/record_file.h"
+#include "stage/palette_refresh.h"
 #include "stage/stage_file.h"
 #include "stage/stage_paths.h"
 #include "text/cp932.h"
@@ -16,21 +17,6 @@ namespace {
 
 std::string NotFoundText(const char* what, const std::string& storedPath) {
   return std::string(what) + " " + text::Cp932ToUtf8(storedPath) + " が見つかりません！";
-}
-
-// The placed objects that name a stage palette entry take its values again.
-void RefreshPlacedFromStage(cStage& stage, const model::cCommonPalette& common) {
-  auto refresh = [&](auto& layer) {
-    layer.ReplaceEach([&](const auto& shared) {
-      using Entry = std::remove_cvref_t<decltype(*shared)>;
-      auto copy = std::make_shared<Entry>(*shared);
-      model::RefreshFromStage(*copy, common, stage.m_palette);
-      return std::shared_ptr<const Entry>(std::move(copy));
-    });
-  };
-  refresh(stage.m_layerBlocks);
-  refresh(stage.m_layerCharas);
-  refresh(stage.m_layerItems);
 }
 
 // Reads a stage palette file into stage; false with the message in result.

@@ -26,13 +26,17 @@ void RefreshPlaced(cStage& stage, F&& refresh) {
 
 }  // namespace
 
+void RefreshPlacedFromStage(cStage& stage, const model::cCommonPalette& common) {
+  RefreshPlaced(stage, [&](auto& placed) { return model::RefreshFromStage(placed, common, stage.m_palette); });
+}
+
 void RefreshAfterPaletteEdit(int palette, cStage& stage, model::cCommonPalette& common,
                              const model::cGameDatabase& db, const model::cProjectOption& options) {
   if (palette == model::kPaletteCommon) {
     model::RefreshFromCommon(stage.m_palette, common);
     RefreshPlaced(stage, [&](auto& placed) { return model::RefreshPlacedFromCommon(placed, common, stage.m_palette); });
   } else {
-    RefreshPlaced(stage, [&](auto& placed) { return model::RefreshFromStage(placed, common, stage.m_palette); });
+    RefreshPlacedFromStage(stage, common);
   }
   model::NormaliseLists(common, model::MakeEntryContext(db, common, &stage.m_palette), true);
   // The stage normalises its own palette and placed objects against the new sizes.

@@ -10,6 +10,10 @@
 
 namespace mn::stage {
 
+// The placed objects that name a stage palette entry take its values again (after the
+// stage palette was replaced); objects that do not change stay shared.
+void RefreshPlacedFromStage(cStage& stage, const model::cCommonPalette& common);
+
 // palette: model::kPaletteCommon or model::kPaletteStage, the palette that was edited.
 void RefreshAfterPaletteEdit(int palette, cStage& stage, model::cCommonPalette& common,
                              const model::cGameDatabase& db, const model::cProjectOption& options);
