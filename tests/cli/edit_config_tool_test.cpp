@@ -68,5 +68,21 @@ TEST(ToolEditConfig, CorruptAndUnknownFilesFailWithAMessage) {
   EXPECT_EQ(run.m_nExitCode, 0) << run.m_strOut;
 }
 
+TEST(ToolEditConfig, TheFactoryNamesTheSampleStageOnceAndKeepsTheUsersSettings) {
+  cTestFolder folder;
+  const std::string factory = std::string("\"") + MILNESTA_FACTORY + "\" . --open-stage ";
+  ASSERT_EQ(RunProgram(factory + "'.\\data\\stg4\\Stage1.stg4_513'").m_nExitCode, 0);
+  app::cEditConfig config;
+  ASSERT_TRUE(record::LoadRecord(config, app::kEditConfigPath));
+  EXPECT_EQ(config.m_strLastStage, ".\\data\\stg4\\Stage1.stg4_513");
+  // A later run finds the settings and leaves them as the user left them.
+  config.m_strLastStage = ".\\data\\stg4\\Mine.stg4_513";
+  config.m_nWidthDirection = 2;
+  ASSERT_TRUE(record::SaveRecord(config, app::kEditConfigPath));
+  const std::string before = ReadFile("e_data/EditConfig.dat");
+  ASSERT_EQ(RunProgram(factory + "'.\\data\\stg4\\Stage1.stg4_513'").m_nExitCode, 0);
+  EXPECT_EQ(ReadFile("e_data/EditConfig.dat"), before);
+}
+
 }  // namespace
 }  // namespace mn::test

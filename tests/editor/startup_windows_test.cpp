@@ -54,11 +54,7 @@ TEST(StartupWindows, HiddenMainWindowAndStageWindowComeUpAndCloseInOrder) {
 
 TEST(StartupWindows, TheStageWindowShowsTheLastStage) {
   test::cTestFolder folder;
-  ASSERT_TRUE(test::MakeFactoryProject(true));
-  std::filesystem::create_directories("e_data");
-  app::cEditConfig config;
-  config.m_strLastStage = ".\\data\\stg4\\Default.stg4_513";
-  ASSERT_TRUE(record::SaveRecord(config, app::kEditConfigPath));
+  ASSERT_TRUE(test::MakeFactoryProject(true, ".\\data\\stg4\\Default.stg4_513"));
   cYesUi ui;
   cEditorApp editor;
   ASSERT_TRUE(editor.Initialize(ui));

@@ -56,11 +56,7 @@ struct cStageEditing : ::testing::Test {
   cStageViewWidget* m_pView = nullptr;
 
   void SetUp() override {
-    ASSERT_TRUE(::mn::test::MakeFactoryProject(true));
-    std::filesystem::create_directories("e_data");
-    app::cEditConfig config;
-    config.m_strLastStage = ".\\data\\stg4\\Default.stg4_513";
-    ASSERT_TRUE(record::SaveRecord(config, app::kEditConfigPath));
+    ASSERT_TRUE(::mn::test::MakeFactoryProject(true, ".\\data\\stg4\\Default.stg4_513"));
     m_editor = std::make_unique<cEditorApp>();
     ASSERT_TRUE(m_editor->Initialize(m_ui));
     m_pWindow = m_editor->StageWindow();

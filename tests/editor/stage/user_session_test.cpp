@@ -32,11 +32,7 @@ class cQuietUi : public app::cStartupUi {
 TEST(UserSession, PickPaintCopyUndoSaveCloseAndReopen) {
   mn::test::cTestFolder folder;
   test::cRecordedBoxes boxes;
-  ASSERT_TRUE(mn::test::MakeFactoryProject(true));
-  std::filesystem::create_directories("e_data");
-  app::cEditConfig config;
-  config.m_strLastStage = ".\\data\\stg4\\Default.stg4_513";
-  ASSERT_TRUE(record::SaveRecord(config, app::kEditConfigPath));
+  ASSERT_TRUE(mn::test::MakeFactoryProject(true, ".\\data\\stg4\\Default.stg4_513"));
   cQuietUi ui;
   cEditorApp editor;
   ASSERT_TRUE(editor.Initialize(ui));
