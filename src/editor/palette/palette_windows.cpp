@@ -70,7 +70,6 @@ cPaletteWindows::cPaletteWindows(cStageWindow& stage) : QObject(&stage), m_stage
   connect(&session, &cStageSession::BrushChanged, this, [this] { RefreshAll(); });
   connect(&session, &cStageSession::ToolChanged, this, [this] { RefreshAll(); });
   connect(&session, &cStageSession::PalettesChanged, this, [this] { RefreshAll(); });
-  connect(&stage, &cStageWindow::Closed, this, [this] { StorePlacements(); });
   stage.installEventFilter(this);
   for (cPaletteWindow* window : m_apWindows) window->installEventFilter(this);
   m_pGroup->installEventFilter(this);
@@ -78,7 +77,18 @@ cPaletteWindows::cPaletteWindows(cStageWindow& stage) : QObject(&stage), m_stage
   UpdateVisibility();
 }
 
-cPaletteWindows::~cPaletteWindows() { StorePlacements(); }
+cPaletteWindows::~cPaletteWindows() {
+  // The windows go first, while this object and the stage window they call into still
+  // exist; the stage window has stored their placements before.
+  for (QObject* window : m_apWindows) window->removeEventFilter(this);
+  m_pGroup->removeEventFilter(this);
+  m_stage.removeEventFilter(this);
+  delete m_pGroup;
+  for (cPaletteWindow*& window : m_apWindows) {
+    delete window;
+    window = nullptr;
+  }
+}
 
 cPaletteWindow* cPaletteWindows::Window(int palette, int kind) const {
   if (kind < model::kKindBlock || kind > model::kKindItem) return nullptr;

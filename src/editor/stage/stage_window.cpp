@@ -44,7 +44,7 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   resize(sizeHint());
   RestorePlacement();
   UpdateTitle();
-  CreatePaletteWindows(*this);
+  m_pPalettes = &CreatePaletteWindows(*this);
 }
 
 void cStageWindow::UpdateTitle() {
@@ -107,12 +107,18 @@ void cStageWindow::closeEvent(QCloseEvent* event) {
   emit Closed();
 }
 
-cStageWindow::~cStageWindow() { StoreClosingState(); }
+cStageWindow::~cStageWindow() {
+  StoreClosingState();
+  // The tool windows call into this window: they must not outlive its members.
+  delete m_pPalettes;
+  m_pPalettes = nullptr;
+}
 
 void cStageWindow::StoreClosingState() {
   if (m_bClosingStateStored) return;
   m_bClosingStateStored = true;
   StorePlacement();
+  if (m_pPalettes) m_pPalettes->StorePlacements();
   std::string error;
   if (!model::SaveProjectOptions(m_project.m_options, error)) app::LogError(error);
 }

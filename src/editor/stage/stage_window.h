@@ -16,6 +16,7 @@ class cProject;
 
 namespace mn::editor {
 
+class cPaletteWindows;
 class cStageViewArea;
 class cStageFileCommands;
 class cStageViewWidget;
@@ -62,7 +63,8 @@ class cStageWindow : public QMainWindow {
   cStageViewWidget* m_pView = nullptr;
   cStageFileCommands* m_pFileCommands = nullptr;
   bool m_bCloseAfterCommand = false;
-  bool m_bClosingStateStored = false;  // the window was closed while a command ran
+  bool m_bClosingStateStored = false;
+  cPaletteWindows* m_pPalettes = nullptr;  // the tool windows, destroyed before this window  // the window was closed while a command ran
 };
 
 }  // namespace mn::editor
