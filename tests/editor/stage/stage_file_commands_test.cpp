@@ -166,6 +166,22 @@ TEST_F(StageFileCommands, OpenSaveAndSaveAs) {
   EXPECT_TRUE(fs::exists(text::NativePath(model::kCommonPalettePath)));
 }
 
+TEST_F(StageFileCommands, TheNoHeroWarningComesOnceAndBeforeTheFileDialog) {
+  OpenDefaultStage();
+  Project().m_stage.m_layerCharas.ClearAll();
+  ASSERT_FALSE(Project().m_stage.HasHero());
+  m_boxes.m_astrCaptions.clear();
+  std::size_t boxesWhenAsked = 99;
+  m_window->FileCommands()->m_fnChooseFile = [&](const stage::cFileRequest&) {
+    boxesWhenAsked = m_boxes.m_astrCaptions.size();
+    return std::optional<fs::path>(fs::absolute("data/stg4/NoHero.stg4_513"));
+  };
+  ASSERT_TRUE(m_window->SendCommand(kCmdSaveStageAs));
+  EXPECT_EQ(boxesWhenAsked, 1u);
+  EXPECT_EQ(std::count(m_boxes.m_astrCaptions.begin(), m_boxes.m_astrCaptions.end(), QStringLiteral("警告")), 1);
+  EXPECT_TRUE(fs::exists("data/stg4/NoHero.stg4_513"));
+}
+
 TEST_F(StageFileCommands, FailedOpenAndFailedSaveKeepTheStage) {
   OpenDefaultStage();
   PlaceBlock(1, 1);
