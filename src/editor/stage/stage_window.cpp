@@ -17,6 +17,7 @@
 #include "stage/stage_tool_bar.h"
 #include "stage/stage_view_area.h"
 #include "stage/stage_view_widget.h"
+#include "ui/view_scroll_keys.h"
 
 namespace mn::editor {
 cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
@@ -85,6 +86,8 @@ void cStageWindow::keyPressEvent(QKeyEvent* event) {
   }
   // D, Q and R act on the region while the right button drags it (Shift: all layers).
   if (plain && m_project.m_document.m_bStageOpen && m_tools.RegionKey(event->key())) return;
+  if (plain && ScrollViewByKey(event->key(), m_pArea->ScrollBar(Qt::Horizontal), m_pArea->ScrollBar(Qt::Vertical)))
+    return;
   QMainWindow::keyPressEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/list_editor.h"
 #include "ui/message_box.h"
 #include "ui/property_sheet.h"
+#include "ui/view_scroll_keys.h"
 #include "ui/window_manager.h"
 
 namespace mn::editor {
@@ -145,24 +146,7 @@ void cDialog::OnCommand(int command) {
 }
 
 void cDialog::OnKeyDown(int qtKey, bool ctrlHeld) {
-  struct cScrollKey {
-    int m_nKey;
-    Qt::Orientation m_eBar;
-    QAbstractSlider::SliderAction m_eAction;
-  };
-  static const cScrollKey kKeys[] = {
-      {Qt::Key_PageUp, Qt::Vertical, QAbstractSlider::SliderPageStepSub},
-      {Qt::Key_PageDown, Qt::Vertical, QAbstractSlider::SliderPageStepAdd},
-      {Qt::Key_Up, Qt::Vertical, QAbstractSlider::SliderSingleStepSub},
-      {Qt::Key_Down, Qt::Vertical, QAbstractSlider::SliderSingleStepAdd},
-      {Qt::Key_Home, Qt::Horizontal, QAbstractSlider::SliderPageStepSub},
-      {Qt::Key_End, Qt::Horizontal, QAbstractSlider::SliderPageStepAdd},
-      {Qt::Key_Left, Qt::Horizontal, QAbstractSlider::SliderSingleStepSub},
-      {Qt::Key_Right, Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd},
-  };
-  for (const cScrollKey& k : kKeys)
-    if (k.m_nKey == qtKey)
-      if (QScrollBar* bar = ViewScrollBar(k.m_eBar)) bar->triggerAction(k.m_eAction);
+  ScrollViewByKey(qtKey, ViewScrollBar(Qt::Horizontal), ViewScrollBar(Qt::Vertical));
   if (m_bModeless) return;
   for (cControl* c : std::vector<cControl*>(m_apControls)) c->OnKeyDown(qtKey, ctrlHeld);
 }

@@ -298,6 +298,24 @@ TEST_F(cStageEditing, StatusBarWheelAndInitialViewFollowTheStage) {
     EXPECT_EQ(m_pView->FirstColumn(), c.column) << c.delta;
     EXPECT_EQ(m_pView->FirstRow(), c.row) << c.delta;
   }
+  // The scroll keys: arrows a cell, Page Up / Down a vertical page, Home / End a
+  // horizontal page.
+  {
+    const int column = m_pView->FirstColumn(), row = m_pView->FirstRow();
+    const int columns = m_pView->width() / 32, rows = m_pView->height() / 32;
+    const struct {
+      Qt::Key key;
+      int column, row;
+    } keys[] = {{Qt::Key_Right, column + 1, row}, {Qt::Key_Down, column + 1, row + 1},
+                {Qt::Key_Left, column, row + 1},  {Qt::Key_Up, column, row},
+                {Qt::Key_PageUp, column, row - rows}, {Qt::Key_End, column + columns, row - rows},
+                {Qt::Key_Home, column, row - rows},   {Qt::Key_PageDown, column, row}};
+    for (const auto& k : keys) {
+      QTest::keyClick(m_pWindow, k.key);
+      EXPECT_EQ(m_pView->FirstColumn(), k.column) << k.key;
+      EXPECT_EQ(m_pView->FirstRow(), k.row) << k.key;
+    }
+  }
   // A drag more than 32 pixels beyond the left edge scrolls one column per mouse
   // message; the released line ends at the cell under the mouse.
   Session().SetPaletteTool(stage::kToolLine);
