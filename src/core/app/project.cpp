@@ -108,6 +108,20 @@ bool OpenLastStage(cProject& project, const std::string& path) {
   return false;
 }
 
+stage::cGraphicSources GraphicSourcesOf(const cProject& project) {
+  stage::cGraphicSources sources;
+  sources.m_pImages = project.m_images.get();
+  sources.m_pAnimeSets = &project.m_database.m_listAnimeSet;
+  sources.m_pExcTable = &project.m_database.m_listCharaExcBmp;
+  sources.m_pExcBitmaps = &project.m_excBitmaps;
+  return sources;
+}
+
+const model::cPaletteLists& PaletteListsOf(const cProject& project, int palette) {
+  if (palette == model::kPaletteCommon) return project.m_commonPalette;
+  return project.m_stage.m_palette;
+}
+
 std::string WindowTitle(const std::string& stagePathCp932) {
   std::string title = "ミルネスタ";
   if (!stagePathCp932.empty()) title += "  " + text::Cp932ToUtf8(stagePathCp932);

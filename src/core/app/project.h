@@ -13,6 +13,7 @@
 #include "model/palette/palette.h"
 #include "model/system/system_data.h"
 #include "record/load_warnings.h"
+#include "stage/entry_graphic.h"
 #include "stage/stage.h"
 #include "stage/stage_document.h"
 #include "stage/undo_history.h"
@@ -72,6 +73,11 @@ bool LoadProject(cProject& project, cStartupUi& ui);
 // Opens the stage file of the last session; false (no stage open, path cleared) when
 // there is none or it cannot be read.
 bool OpenLastStage(cProject& project, const std::string& path);
+
+// The pictures entries are drawn from, for the stage view and the palette windows.
+stage::cGraphicSources GraphicSourcesOf(const cProject& project);
+// The common palette (model::kPaletteCommon) or, for any other value, the stage's own.
+const model::cPaletteLists& PaletteListsOf(const cProject& project, int palette);
 
 // "ミルネスタ", or "ミルネスタ  <stage path>" (UTF-8) while a stage file is open.
 std::string WindowTitle(const std::string& stagePathCp932);

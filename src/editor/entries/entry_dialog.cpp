@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kKindCaptions[] = {"ブロック", "キャラ", "アイテム"};
 constexpr const char* kRoleTexts[] = {"配置データ", "ステージパレット", "コモンパレット"};
-constexpr const char* kGraphicKinds[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp"};
 
 }  // namespace
 
@@ -32,8 +31,8 @@ bool EditEntryDialog(QWidget* parent, model::cEntryBase& entry, int kind, int ro
   auto* name = new QLineEdit(QString::fromStdString(text::Cp932ToUtf8(entry.m_strName)), &dialog);
   form->addRow(QString::fromUtf8("名前"), name);
   auto* graphicKind = new QComboBox(&dialog);
-  for (const char* text : kGraphicKinds) graphicKind->addItem(QString::fromUtf8(text));
-  graphicKind->setCurrentIndex(std::clamp<int>(entry.m_nGraphicKind, 0, 4));
+  for (const char* text : model::GraphicKindNames()) graphicKind->addItem(QString::fromUtf8(text));
+  graphicKind->setCurrentIndex(std::clamp<int>(entry.m_nGraphicKind, 0, graphicKind->count() - 1));
   form->addRow(QString::fromUtf8("グラフィックの種類"), graphicKind);
   auto* graphicNo = new QSpinBox(&dialog);
   graphicNo->setRange(0, model::kMaxGraphicNo);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -18,7 +17,7 @@
 #include "stage/stage_menu.h"
 #include "stage/stage_window.h"
 #include "text/cp932.h"
-#include "text/stored_path.h"
+#include "ui/surface_paint.h"
 #include "ui/window_manager.h"
 
 namespace mn::editor {
@@ -59,11 +58,6 @@ constexpr cMenuItem kPaletteMenu[] = {
     {kMenuEnd, nullptr, 0, nullptr},
 };
 
-const model::cPaletteLists& ListsOf(const app::cProject& project, int palette) {
-  if (palette == model::kPaletteCommon) return project.m_commonPalette;
-  return project.m_stage.m_palette;
-}
-
 }  // namespace
 
 cPaletteWindow::cPaletteWindow(cPaletteWindows& owner, int palette, int kind, QWidget* toolOwner)
@@ -97,14 +91,9 @@ QString cPaletteWindow::TitleOf(int palette, int kind) {
 }
 
 void cPaletteWindow::BuildToolBar() {
-  const auto strip = [](const char* stored) {
-    return QString::fromStdString(text::NativePath(stored).string());
-  };
-  QToolBar* bar = AddToolButtons(kPenButtons, static_cast<int>(std::size(kPenButtons)),
-                                 strip("e_bmp\\ToolBar_Pen.bmp"));
+  QToolBar* bar = AddToolButtons(kPenButtons, static_cast<int>(std::size(kPenButtons)), "e_bmp\\ToolBar_Pen.bmp");
   const int before = static_cast<int>(bar->actions().size());
-  AddToolButtons(kRightClickButtons, static_cast<int>(std::size(kRightClickButtons)),
-                 strip("e_bmp\\ToolBar_PltEdit.bmp"));
+  AddToolButtons(kRightClickButtons, static_cast<int>(std::size(kRightClickButtons)), "e_bmp\\ToolBar_PltEdit.bmp");
   const QList<QAction*> actions = bar->actions();
   for (int i = 0; i < static_cast<int>(std::size(kPenButtons)); ++i)
     m_aToolActions.emplace_back(kPenButtons[i].m_nCommand, actions[i]);
@@ -158,8 +147,12 @@ void cPaletteWindow::OnCommand(int command) {
   m_commands.Run(command);
 }
 
+const model::cPaletteLists& cPaletteWindow::Lists() const {
+  return app::PaletteListsOf(m_owner.Stage().Project(), m_nPalette);
+}
+
 int cPaletteWindow::EntryCount() const {
-  const model::cPaletteLists& lists = ListsOf(m_owner.Stage().Project(), m_nPalette);
+  const model::cPaletteLists& lists = Lists();
   return WithEntryKind(m_nKind, [&]<class E>() { return static_cast<int>(lists.List<E>().size()); });
 }
 
@@ -195,7 +188,7 @@ const media::cSurface& cPaletteWindow::Compose() {
   const int w = std::max(1, ViewRect().width());
   const int h = std::max(1, ViewRect().height());
   if (m_surface.Width() != w || m_surface.Height() != h) m_surface.CreateSurface(w, h, 32, false);
-  const model::cPaletteLists& lists = ListsOf(m_owner.Stage().Project(), m_nPalette);
+  const model::cPaletteLists& lists = Lists();
   const stage::cGraphicSources sources = m_owner.Sources();
   WithEntryKind(m_nKind, [&]<class E>() {
     stage::DrawPalettePicture(m_surface, lists.List<E>(), ScrollRow(), Marks(), sources, m_nTick);
@@ -207,7 +200,7 @@ QString cPaletteWindow::StatusText() const {
   const cPickedEntry& picked = m_owner.Stage().Session().Picked();
   if (picked.m_nPalette != m_nPalette || picked.m_nKind != m_nKind) return {};
   if (picked.m_nIndex < 0 || picked.m_nIndex >= EntryCount()) return {};
-  const model::cPaletteLists& lists = ListsOf(m_owner.Stage().Project(), m_nPalette);
+  const model::cPaletteLists& lists = Lists();
   const std::string name = WithEntryKind(m_nKind, [&]<class E>() {
     return lists.List<E>()[static_cast<std::size_t>(picked.m_nIndex)].m_strName;
   });
@@ -230,7 +223,7 @@ void cPaletteWindow::Refresh() {
 void cPaletteWindow::UpdateAnimating() {
   bool animating = false;
   if (isVisible()) {
-    const model::cPaletteLists& lists = ListsOf(m_owner.Stage().Project(), m_nPalette);
+    const model::cPaletteLists& lists = Lists();
     const int rows = ViewRect().height() / stage::kPaletteCell + 1;
     const stage::cGraphicSources sources = m_owner.Sources();
     animating = WithEntryKind(m_nKind, [&]<class E>() {
@@ -265,11 +258,7 @@ void cPaletteWindow::OnRButtonDown() {
 }
 
 void cPaletteWindow::OnDraw(QPainter& painter) {
-  const media::cSurface& surface = Compose();
-  const std::vector<std::uint32_t> pixels = media::ExportRgb32(surface);
-  const QImage image(reinterpret_cast<const uchar*>(pixels.data()), surface.Width(), surface.Height(),
-                     surface.Width() * 4, QImage::Format_RGB32);
-  painter.drawImage(ViewRect().topLeft(), image);
+  PaintSurface(painter, ViewRect().topLeft(), Compose());
 }
 
 void cPaletteWindow::OnViewScroll(Qt::Orientation) {

@@ -73,6 +73,8 @@ class cPaletteWindow : public cDialog {
   void BuildMenu();
   void SyncToolButtons();
   stage::cPaletteMarks Marks() const;
+  // The palette this window shows (the common one or the stage's).
+  const model::cPaletteLists& Lists() const;
 
   cPaletteWindows& m_owner;
   int m_nPalette;

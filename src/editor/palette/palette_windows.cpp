@@ -7,6 +7,7 @@
 #include "palette/palette_window.h"
 #include "stage/stage_command_ids.h"
 #include "stage/stage_window.h"
+#include "ui/stored_placement.h"
 
 namespace mn::editor {
 namespace {
@@ -29,22 +30,10 @@ std::size_t SlotOf(int palette, int kind) {
 // A stored placement, else beside the stage window: the common palette's windows at
 // its right edge, the stage palette's below them, the group window under it.
 void RestorePlacement(QWidget& window, const app::cWindowPlacement& placement, const QWidget& stage, int slot) {
-  if (placement.m_nStored == 0) {
-    const QRect frame = stage.frameGeometry();
-    if (slot < 0) window.move(frame.left(), frame.bottom() + 1);
-    else window.move(frame.right() + 1, frame.top() + (slot % 2) * (window.frameGeometry().height() + 8));
-    return;
-  }
-  if (placement.m_nWidth > 0 && placement.m_nHeight > 0) window.resize(placement.m_nWidth, placement.m_nHeight);
-  window.move(placement.m_nX, placement.m_nY);
-}
-
-void StorePlacement(const QWidget& window, app::cWindowPlacement& placement) {
-  placement.m_nStored = 1;
-  placement.m_nX = window.x();
-  placement.m_nY = window.y();
-  placement.m_nWidth = window.width();
-  placement.m_nHeight = window.height();
+  if (RestoreWindowPlacement(window, placement)) return;
+  const QRect frame = stage.frameGeometry();
+  if (slot < 0) window.move(frame.left(), frame.bottom() + 1);
+  else window.move(frame.right() + 1, frame.top() + (slot % 2) * (window.frameGeometry().height() + 8));
 }
 
 }  // namespace
@@ -96,15 +85,7 @@ cPaletteWindow* cPaletteWindows::Window(int palette, int kind) const {
   return m_apWindows[SlotOf(palette, kind)];
 }
 
-stage::cGraphicSources cPaletteWindows::Sources() const {
-  const app::cProject& project = m_stage.Project();
-  stage::cGraphicSources sources;
-  sources.m_pImages = project.m_images.get();
-  sources.m_pAnimeSets = &project.m_database.m_listAnimeSet;
-  sources.m_pExcTable = &project.m_database.m_listCharaExcBmp;
-  sources.m_pExcBitmaps = &project.m_excBitmaps;
-  return sources;
-}
+stage::cGraphicSources cPaletteWindows::Sources() const { return app::GraphicSourcesOf(m_stage.Project()); }
 
 bool cPaletteWindows::PaletteOpen(int palette) const {
   const int slot = palette == model::kPaletteCommon ? app::kPlaceCommonBlock : app::kPlaceStageBlock;
@@ -145,8 +126,8 @@ void cPaletteWindows::StorePlacements() {
   app::cEditConfig& config = m_stage.Project().m_editConfig;
   for (int kind : kKinds)
     for (int palette : kPalettes)
-      StorePlacement(*Window(palette, kind), config.m_aPlacements[static_cast<std::size_t>(PlacementOf(palette, kind))]);
-  StorePlacement(*m_pGroup, config.m_aPlacements[app::kPlaceGroupInfo]);
+      StoreWindowPlacement(*Window(palette, kind), config.m_aPlacements[static_cast<std::size_t>(PlacementOf(palette, kind))]);
+  StoreWindowPlacement(*m_pGroup, config.m_aPlacements[app::kPlaceGroupInfo]);
 }
 
 void cPaletteWindows::RefreshAll() {

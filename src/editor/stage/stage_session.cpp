@@ -9,10 +9,7 @@ namespace {
 
 template <class E>
 bool PickFrom(app::cProject& project, stage::cBrush& brush, int palette, int index) {
-  const model::cPaletteLists& lists = palette == model::kPaletteCommon
-                                          ? static_cast<const model::cPaletteLists&>(project.m_commonPalette)
-                                          : project.m_stage.m_palette;
-  const auto& list = lists.List<E>();
+  const auto& list = app::PaletteListsOf(project, palette).List<E>();
   if (index < 0 || index >= static_cast<int>(list.size())) return false;
   brush.SetSize(1, 1);
   brush.Pick(list[static_cast<std::size_t>(index)], palette, index, project.m_options, project.m_commonPalette,

@@ -7,7 +7,6 @@
 
 #include "stage/stage_command_ids.h"
 #include "stage/stage_window.h"
-#include "text/stored_path.h"
 #include "ui/tool_strip.h"
 
 namespace mn::editor {
@@ -36,10 +35,6 @@ constexpr cToolButton kTestPlayButtons[] = {
     {1, kCmdTestPlayAll, 0, kToolButton, "ゲーム全体のテストプレイ"},
 };
 
-QString StripFile(const char* stored) {
-  return QString::fromStdString(text::NativePath(stored).string());
-}
-
 }  // namespace
 
 QToolBar* AddStageToolBar(cStageWindow& window) {
@@ -52,9 +47,9 @@ QToolBar* AddStageToolBar(cStageWindow& window) {
   const auto add = [&](const std::vector<QAction*>& more) { actions->insert(actions->end(), more.begin(), more.end()); };
   add(AddToolBarButtons(*bar, kFileButtons, static_cast<int>(std::size(kFileButtons)), StandardToolImages(), send));
   add(AddToolBarButtons(*bar, kPaletteButtons, static_cast<int>(std::size(kPaletteButtons)),
-                        ToolStripImages(StripFile(kPaletteStrip)), send));
+                        ToolStripImages(kPaletteStrip), send));
   add(AddToolBarButtons(*bar, kTestPlayButtons, static_cast<int>(std::size(kTestPlayButtons)),
-                        ToolStripImages(StripFile(kTestPlayStrip)), send));
+                        ToolStripImages(kTestPlayStrip), send));
   window.addToolBar(Qt::TopToolBarArea, bar);
 
   const auto refresh = [actions, &window] {

@@ -1,9 +1,9 @@
 #include "stage/stage_view_widget.h"
 
-#include <QImage>
 #include <QPainter>
 
 #include "app/project.h"
+#include "ui/surface_paint.h"
 
 namespace mn::editor {
 namespace {
@@ -38,11 +38,7 @@ void cStageViewWidget::Compose() {
   const int w = std::max(1, width());
   const int h = std::max(1, height());
   if (m_surface.Width() != w || m_surface.Height() != h) m_surface.CreateSurface(w, h, 32, false);
-  stage::cGraphicSources sources;
-  sources.m_pImages = m_project.m_images.get();
-  sources.m_pAnimeSets = &m_project.m_database.m_listAnimeSet;
-  sources.m_pExcTable = &m_project.m_database.m_listCharaExcBmp;
-  sources.m_pExcBitmaps = &m_project.m_excBitmaps;
+  const stage::cGraphicSources sources = app::GraphicSourcesOf(m_project);
   const stage::cStage* stage = m_project.m_document.m_bStageOpen ? &m_project.m_stage : nullptr;
   stage::cViewToolState tool;
   if (m_fnToolSource) tool = m_fnToolSource();
@@ -51,11 +47,8 @@ void cStageViewWidget::Compose() {
 
 void cStageViewWidget::paintEvent(QPaintEvent*) {
   Compose();
-  const std::vector<std::uint32_t> pixels = media::ExportRgb32(m_surface);
-  const QImage image(reinterpret_cast<const uchar*>(pixels.data()), m_surface.Width(), m_surface.Height(),
-                     m_surface.Width() * 4, QImage::Format_RGB32);
   QPainter painter(this);
-  painter.drawImage(0, 0, image);
+  PaintSurface(painter, QPoint(0, 0), m_surface);
 }
 
 }  // namespace mn::editor

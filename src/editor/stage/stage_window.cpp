@@ -17,6 +17,7 @@
 #include "stage/stage_tool_bar.h"
 #include "stage/stage_view_area.h"
 #include "stage/stage_view_widget.h"
+#include "ui/stored_placement.h"
 #include "ui/view_scroll_keys.h"
 
 namespace mn::editor {
@@ -63,19 +64,11 @@ bool cStageWindow::SendCommand(int command) {
 }
 
 void cStageWindow::RestorePlacement() {
-  const app::cWindowPlacement& placement = m_project.m_editConfig.m_aPlacements[app::kPlaceStage];
-  if (placement.m_nStored == 0 || placement.m_nWidth <= 0 || placement.m_nHeight <= 0) return;
-  move(placement.m_nX, placement.m_nY);
-  resize(placement.m_nWidth, placement.m_nHeight);
+  RestoreWindowPlacement(*this, m_project.m_editConfig.m_aPlacements[app::kPlaceStage]);
 }
 
 void cStageWindow::StorePlacement() {
-  app::cWindowPlacement& placement = m_project.m_editConfig.m_aPlacements[app::kPlaceStage];
-  placement.m_nStored = 1;
-  placement.m_nX = x();
-  placement.m_nY = y();
-  placement.m_nWidth = width();
-  placement.m_nHeight = height();
+  StoreWindowPlacement(*this, m_project.m_editConfig.m_aPlacements[app::kPlaceStage]);
 }
 
 void cStageWindow::keyPressEvent(QKeyEvent* event) {

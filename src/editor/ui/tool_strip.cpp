@@ -8,6 +8,8 @@
 #include <QToolBar>
 #include <iterator>
 
+#include "text/stored_path.h"
+
 namespace mn::editor {
 
 std::vector<QIcon> StandardToolImages() {
@@ -43,8 +45,8 @@ std::vector<QIcon> StandardToolImages() {
   return images;
 }
 
-std::vector<QIcon> ToolStripImages(const QString& stripBitmap) {
-  const QPixmap strip(stripBitmap);
+std::vector<QIcon> ToolStripImages(const char* storedStrip) {
+  const QPixmap strip(QString::fromStdString(text::NativePath(storedStrip).string()));
   std::vector<QIcon> images;
   for (int x = 0; x + 16 <= strip.width(); x += 16) images.emplace_back(strip.copy(x, 0, 16, 15));
   return images;

@@ -29,8 +29,9 @@ enum eStdToolImage : int { kStdCut, kStdCopy, kStdPaste, kStdUndo, kStdRedo, kSt
                            kStdOpen, kStdSave, kStdPrintPreview, kStdProperties, kStdHelp, kStdFind,
                            kStdReplace, kStdPrint };
 std::vector<QIcon> StandardToolImages();
-// The 16 x 15 images of a strip bitmap, left to right (none when it cannot be read).
-std::vector<QIcon> ToolStripImages(const QString& stripBitmap);
+// The 16 x 15 images of a strip bitmap of the project, given by its stored path
+// ("e_bmp\ToolBar_Pen.bmp"), left to right (none when it cannot be read).
+std::vector<QIcon> ToolStripImages(const char* storedStrip);
 
 // Adds the buttons to bar; check-group buttons are checkable and exclusive among
 // themselves. Returns one action per table row (null for separators).

@@ -174,9 +174,8 @@ QToolBar* cWindow::ToolBar() {
   return m_pToolBar;
 }
 
-QToolBar* cWindow::AddToolButtons(const cToolButton* buttons, int count,
-                                  const QString& stripBitmap) {
-  AddToolBarButtons(*ToolBar(), buttons, count, ToolStripImages(stripBitmap),
+QToolBar* cWindow::AddToolButtons(const cToolButton* buttons, int count, const char* storedStrip) {
+  AddToolBarButtons(*ToolBar(), buttons, count, ToolStripImages(storedStrip),
                     [this](int command) { RunCommand(command); });
   return m_pToolBar;
 }

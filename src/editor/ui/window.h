@@ -67,7 +67,8 @@ class cWindow : public QDialog {
 
   // A popup menu at the cursor position of the last mouse sample.
   QAction* TrackPopup(QMenu& menu);
-  QToolBar* AddToolButtons(const cToolButton* buttons, int count, const QString& stripBitmap);
+  // Buttons with images from a strip bitmap of the project (stored path).
+  QToolBar* AddToolButtons(const cToolButton* buttons, int count, const char* storedStrip);
   QToolBar* AddStdToolButtons(const cToolButton* buttons, int count);
   QStatusBar* AddStatusBar();
 

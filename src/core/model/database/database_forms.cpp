@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <iterator>
 
+#include "model/entries/entry_forms.h"
+
 namespace mn::model {
 namespace {
 
 using C = eFieldControl;
 
-const char* const kGraphicKinds[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp"};
 const char* const kSwordDirections[] = {"前", "後", "上", "下"};
 const char* const kGiantScales[] = {"×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100"};
 
@@ -25,7 +26,7 @@ const cFieldDesc kAnimeFrame[] = {
 const cFieldDesc kAnime[] = {
     kName,
     {"m_nSampleNo", "サンプル", C::Number, 1, 119},
-    {"m_nSampleKind", "サンプルの種類", C::Choice, 0, 4, 1, 0, kGraphicKinds},
+    {"m_nSampleKind", "サンプルの種類", C::Choice, 0, 4, 1, 0, GraphicKindNames()},
     {"m_nSampleStart", "コマ（開始位置）", C::Number, 0, 19},
 };
 
