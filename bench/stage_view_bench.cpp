@@ -34,7 +34,7 @@ struct cViewScene {
   std::unique_ptr<media::cEditorImages> m_images = std::make_unique<media::cEditorImages>();
   record::cCheckedVector<model::cAnimeSet> m_animeSets;
   record::cCheckedVector<model::cCharaExcBmp> m_excTable;
-  std::vector<app::cExcBitmapPair> m_excBitmaps;
+  std::vector<media::cExcBitmapPair> m_excBitmaps;
   stage::cStage m_stage;
   stage::cBrush m_brush;
   media::cSurface m_view;

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/editor_app.h"
-#include "app/fatal_close.h"
+#include "base/fatal_close.h"
 #include "record/checked_container.h"
 #include "record/record_file.h"
 #include "stage/stage_view_widget.h"

@@ -1,6 +1,6 @@
 #include "app/project.h"
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 #include "app/project_layout.h"
 #include "app/project_setup.h"
 #include "media/editor_colours.h"
@@ -31,7 +31,7 @@ eStartup InitializeProject(cProject& project, cStartupUi& ui, int screenWidth, i
 
   std::string error;
   if (!LoadEditConfig(project.m_editConfig, kEditConfigPath, screenWidth, screenHeight, &error))
-    TraceText("EditConfig.Load 失敗");
+    base::TraceText("EditConfig.Load 失敗");
 
   if (!LoadProject(project, ui)) {
     ui.ShowError(kProjectLoadFailed);
@@ -72,7 +72,7 @@ bool LoadProject(cProject& project, cStartupUi& ui) {
 
   project.m_excBitmaps.clear();
   for (const model::cExcBmpLoad& row : model::ExcBmpLoadList(project.m_database)) {
-    cExcBitmapPair pair;
+    media::cExcBitmapPair pair;
     pair.m_nRow = row.m_nIndex;
     if (!media::LoadCharaExcBitmap(row.m_strPath, row.m_bGiant, row.m_nGiantScale, pair.m_Plain,
                                    pair.m_Mirrored, message)) {
@@ -132,10 +132,10 @@ void ShutdownProject(cProject& project) {
   if (project.m_bStartupComplete) {
     project.m_editConfig.m_strLastStage = project.m_document.m_strStagePath;
     std::string error;
-    if (!record::SaveRecord(project.m_editConfig, kEditConfigPath, &error)) LogError(error);
+    if (!record::SaveRecord(project.m_editConfig, kEditConfigPath, &error)) base::LogError(error);
   }
   std::string error;
-  if (!model::SaveVarNames(model::GValInfo(), error)) LogError(error);
+  if (!model::SaveVarNames(model::GValInfo(), error)) base::LogError(error);
 }
 
 }  // namespace mn::app

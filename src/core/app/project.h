@@ -21,13 +21,6 @@
 
 namespace mn::app {
 
-// The two surfaces of one character-exclusive bitmap row: as loaded and mirrored.
-struct cExcBitmapPair {
-  int m_nRow = 0;
-  media::cSurface m_Plain;
-  media::cSurface m_Mirrored;
-};
-
 class cProject {
  public:
   cEditConfig m_editConfig;
@@ -41,7 +34,7 @@ class cProject {
   // The editor images and what is composed from them; large, so kept on the heap.
   std::unique_ptr<media::cEditorImages> m_images = std::make_unique<media::cEditorImages>();
   std::unique_ptr<media::cPalettePreviews> m_previews = std::make_unique<media::cPalettePreviews>();
-  std::vector<cExcBitmapPair> m_excBitmaps;
+  std::vector<media::cExcBitmapPair> m_excBitmaps;
 
   // Which stage file is open and what changed since it was saved.
   stage::cStageDocument m_document;

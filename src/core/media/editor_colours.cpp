@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 #include "record/atomic_file.h"
 #include "text/stored_path.h"
 
@@ -46,12 +46,12 @@ int MaskIndexOf(const cPaletteTable& table) {
 bool InstallPalettes(cEditorColours& colours, const cColour& transparent, std::string& message) {
   cPaletteTable editor{};
   if (!LoadPalette(kPalettePath, editor)) {
-    message = app::Format("パレットの生成に失敗！\n%s が見つかりません！", kPalettePath);
+    message = base::Format("パレットの生成に失敗！\n%s が見つかりません！", kPalettePath);
     return false;
   }
   cPaletteTable conversion{};
   if (!LoadPalette(kConversionPalettePath, conversion)) {
-    message = app::Format("パレットの生成に失敗！\n%s が見つかりません！", kConversionPalettePath);
+    message = base::Format("パレットの生成に失敗！\n%s が見つかりません！", kConversionPalettePath);
     return false;
   }
   colours.m_aEditorPalette = editor;

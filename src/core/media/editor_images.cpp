@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 
 namespace mn::media {
 
@@ -132,12 +132,12 @@ bool LoadCharaExcBitmap(const std::string& path, bool giant, int giantScale, cSu
   std::string error;
   cSurface first, second;
   if (!first.LoadSurface(spec, error)) {
-    message = app::Format("%s の読み込みに失敗！", path.c_str());
+    message = base::Format("%s の読み込みに失敗！", path.c_str());
     return false;
   }
   spec.m_nMirrorWidth = giant ? 32 * giantScale : 32;
   if (!second.LoadSurface(spec, error)) {
-    message = app::Format("%s の読み込みに失敗！", path.c_str());
+    message = base::Format("%s の読み込みに失敗！", path.c_str());
     return false;
   }
   plain = std::move(first);

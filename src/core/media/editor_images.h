@@ -51,6 +51,13 @@ struct cPalettePreviews {
 };
 bool ComposePalettePreviews(const cEditorImages& images, cPalettePreviews& previews);
 
+// The two surfaces of one character-exclusive bitmap row: as loaded and mirrored.
+struct cExcBitmapPair {
+  int m_nRow = 0;
+  cSurface m_Plain;
+  cSurface m_Mirrored;
+};
+
 // Loads a character-exclusive bitmap as it is and as the mirrored copy for characters
 // facing right (column strips 32 dots wide, or 32 x scale for a giant).
 bool LoadCharaExcBitmap(const std::string& path, bool giant, int giantScale, cSurface& plain,

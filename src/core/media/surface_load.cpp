@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 #include "media/bmp_reader.h"
 #include "media/editor_colours.h"
 #include "media/surface.h"
@@ -14,7 +14,7 @@ namespace mn::media {
 namespace {
 
 std::string CannotRead(const std::string& path) {
-  return app::Format("%s が読み込めません！", path.c_str());
+  return base::Format("%s が読み込めません！", path.c_str());
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ bool cSurface::LoadSurface(const cSurfaceLoadSpec& spec, std::string& message) {
     case eBmpRead::kOk:
       break;
     case eBmpRead::kUnsupportedDepth:
-      message = app::Format(
+      message = base::Format(
           "%s の読み込みに失敗しました！\n256色と24bit色以外の形式には対応していません。",
           spec.m_strPath.c_str());
       return false;

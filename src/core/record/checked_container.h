@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/fatal_close.h"
+#include "base/fatal_close.h"
 
 namespace mn::record {
 
 // Writes "err V[i] ( size , elementSize )" (or "err L[...]") and requests the close.
 void ReportBadIndex(char kind, long long index, std::size_t size, std::size_t elementSize,
-                    app::eFatalClose close);
+                    base::eFatalClose close);
 
 template <class T>
 class cCheckedVector : public std::vector<T> {
@@ -27,7 +27,7 @@ class cCheckedVector : public std::vector<T> {
   const T& At(long long index) const {
     if (index >= 0 && static_cast<std::size_t>(index) < this->size())
       return (*this)[static_cast<std::size_t>(index)];
-    ReportBadIndex('V', index, this->size(), sizeof(T), app::eFatalClose::DestroyNow);
+    ReportBadIndex('V', index, this->size(), sizeof(T), base::eFatalClose::DestroyNow);
     if (this->empty()) throw std::out_of_range("invalid vector<T> subscript");
     return this->front();
   }
@@ -45,7 +45,7 @@ class cCheckedList : public std::list<T> {
       std::advance(it, index);
       return *it;
     }
-    ReportBadIndex('L', index, this->size(), sizeof(T), app::eFatalClose::DestroyNow);
+    ReportBadIndex('L', index, this->size(), sizeof(T), base::eFatalClose::DestroyNow);
     return DefaultElement();
   }
   int Count() const { return static_cast<int>(this->size()); }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/project.h"
+#include "media/editor_images.h"
 
 namespace mn::stage {
 namespace {
@@ -61,8 +61,8 @@ void DrawExclusive(media::cSurface& target, int x, int y, int n, int cell, const
   if (sources.m_pExcTable == nullptr || sources.m_pExcBitmaps == nullptr) return;
   if (static_cast<std::size_t>(n) >= sources.m_pExcTable->size()) return;
   const model::cCharaExcBmp& row = (*sources.m_pExcTable)[static_cast<std::size_t>(n)];
-  const app::cExcBitmapPair* pair = nullptr;
-  for (const app::cExcBitmapPair& candidate : *sources.m_pExcBitmaps)
+  const media::cExcBitmapPair* pair = nullptr;
+  for (const media::cExcBitmapPair& candidate : *sources.m_pExcBitmaps)
     if (candidate.m_nRow == n) pair = &candidate;
   if (pair == nullptr) return;  // a row without a picture
   bool mirrored = false;

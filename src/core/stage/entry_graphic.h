@@ -9,10 +9,6 @@
 #include "model/entries/ed_chara.h"
 #include "record/checked_container.h"
 
-namespace mn::app {
-struct cExcBitmapPair;
-}
-
 namespace mn::stage {
 
 // Everything a picture is cut from; the pointers stay owned by the project.
@@ -20,7 +16,7 @@ struct cGraphicSources {
   const media::cEditorImages* m_pImages = nullptr;
   const record::cCheckedVector<model::cAnimeSet>* m_pAnimeSets = nullptr;
   const record::cCheckedVector<model::cCharaExcBmp>* m_pExcTable = nullptr;
-  const std::vector<app::cExcBitmapPair>* m_pExcBitmaps = nullptr;
+  const std::vector<media::cExcBitmapPair>* m_pExcBitmaps = nullptr;
 };
 
 // ownerKind: 0 a block or no entry, 1 a character, 2 an item. small 0 draws into the

@@ -185,7 +185,7 @@ class cStageLayer {
   // A bad index is reported and replaced by cell 0.
   int Checked(long long index) const {
     if (Contains(index)) return static_cast<int>(index);
-    record::ReportBadIndex('V', index, static_cast<std::size_t>(m_nCells), sizeof(Ptr), app::eFatalClose::DestroyNow);
+    record::ReportBadIndex('V', index, static_cast<std::size_t>(m_nCells), sizeof(Ptr), base::eFatalClose::DestroyNow);
     if (m_nCells == 0) throw std::out_of_range("invalid vector<T> subscript");
     return 0;
   }

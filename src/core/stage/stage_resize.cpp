@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 #include "stage/stage_context.h"
 
 namespace mn::stage {
@@ -24,13 +24,13 @@ cSizeEstimate EstimateStageSize(const cStage& stage, int width, int height, doub
 }
 
 std::string MemoryEstimateText(const cSizeEstimate& estimate) {
-  return app::Format("%9llu KB\r\n%9llu KB\r\n", static_cast<unsigned long long>(estimate.m_nNeeded / 1024),
+  return base::Format("%9llu KB\r\n%9llu KB\r\n", static_cast<unsigned long long>(estimate.m_nNeeded / 1024),
                      static_cast<unsigned long long>(estimate.m_nLimit / 1024));
 }
 
 std::string UndoLevelWarningText(const cStage& stage, const cSizeEstimate& estimate) {
   if (estimate.m_nPossibleLevels >= stage.m_nUndoLevels) return "";
-  return app::Format("※元に戻せる回数 %d → %d", stage.m_nUndoLevels, estimate.m_nPossibleLevels);
+  return base::Format("※元に戻せる回数 %d → %d", stage.m_nUndoLevels, estimate.m_nPossibleLevels);
 }
 
 std::array<int, 4> HiddenWidths(int width, int height, int left, int right, int top, int bottom) {
@@ -41,7 +41,7 @@ std::array<int, 4> HiddenWidths(int width, int height, int left, int right, int 
   return {left, width - right - 1, top, height - bottom - 1};
 }
 
-std::string HiddenWidthText(int hidden) { return app::Format("隠れる幅 %d(bl)", hidden); }
+std::string HiddenWidthText(int hidden) { return base::Format("隠れる幅 %d(bl)", hidden); }
 
 cSizeChangeResult ChangeStageSize(cStage& stage, cUndoHistory& history, int enteredWidth,
                                   int enteredHeight, int widthDirection, int heightDirection) {

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 #include "model/options/project_option.h"
 #include "model/palette/palette_files.h"
 #include "record/atomic_file.h"
@@ -40,7 +40,7 @@ bool WriteThroughWorkCopy(cStage& stage, const std::string& storedPath, const cS
   std::string error;
   const bool written = SaveStageFile(stage, storedPath, context, &error);
   if (!written) result.Add(error, kErrorCaption, error);
-  if (haveWorkCopy && !fs::remove(work, ec)) app::TraceText(kWorkCopyNotRemoved);
+  if (haveWorkCopy && !fs::remove(work, ec)) base::TraceText(kWorkCopyNotRemoved);
   return written;
 }
 
@@ -62,9 +62,9 @@ void HandleOldVersion(const std::string& oldPath, int mode) {
       // Another drive: copy, and remove the original only once the copy exists.
       if (fs::copy_file(old, dest, fs::copy_options::overwrite_existing, ec)) fs::remove(old, ec);
     }
-    if (ec) app::TraceText("old version not moved: " + old.string());
+    if (ec) base::TraceText("old version not moved: " + old.string());
   } else if (mode == kOldStageDelete) {
-    if (!fs::remove(old, ec)) app::TraceText("old version not deleted: " + old.string());
+    if (!fs::remove(old, ec)) base::TraceText("old version not deleted: " + old.string());
   }
 }
 

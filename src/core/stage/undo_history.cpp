@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/error_log.h"
-#include "app/system_info.h"
+#include "base/error_log.h"
+#include "base/system_info.h"
 
 namespace mn::stage {
 
-double SystemFreeMemory() { return app::FreePhysicalMemory(); }
+double SystemFreeMemory() { return base::FreePhysicalMemory(); }
 
 std::uint64_t SnapshotBytes(int width, int height) {
   const std::uint64_t pitch = std::uint64_t{1} << PitchShiftOf(std::max(width, 1));
@@ -38,7 +38,7 @@ std::string cUndoHistory::SetupUndoHistory(cStage& stage) {
   const double fit = (free - snapshot) / (2 * snapshot);
   m_nLevels = fit <= 0 ? 0 : std::min(static_cast<int>(fit), kMaxUndoLevels);
   stage.m_nUndoLevels = m_nLevels;
-  return app::Format("元に戻せる回数を %d回 に強制変更！", m_nLevels);
+  return base::Format("元に戻せる回数を %d回 に強制変更！", m_nLevels);
 }
 
 void cUndoHistory::Push(std::deque<cUndoStep>& stack, const cStage& stage, int flags) const {

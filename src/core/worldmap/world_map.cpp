@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 #include "record/record_file.h"
 #include "text/cp932.h"
 
@@ -55,14 +55,14 @@ void cWorldMap::SetDefaults() {
 
 bool cWorldMap::SetSize(int width, int height) {
   if (width == 0 || height == 0) {
-    app::TraceText("SetSize()で 0 を指定しました！");
+    base::TraceText("SetSize()で 0 を指定しました！");
     return false;
   }
   if (width < 0 || height < 0 || width > kMaxWorldSide || height > kMaxWorldSide) return false;
   const record::cCheckedVector<std::int32_t> oldCells = std::move(m_anCells);
   const int oldWidth = m_nWidth, oldHeight = m_nHeight, oldShift = m_nPitchShift;
   if (!oldCells.empty())
-    app::TraceText(app::Format("nBeforeWidth = %d,nBeforePitch = %d,nBeforePitch_Shift = %d",
+    base::TraceText(base::Format("nBeforeWidth = %d,nBeforePitch = %d,nBeforePitch_Shift = %d",
                                oldWidth, m_nPitch, oldShift));
   m_nWidth = width;
   m_nHeight = height;
@@ -84,7 +84,7 @@ std::vector<std::string> cWorldMap::Validate() {
   const int startX = std::clamp(m_nStartX, 0, std::max(m_nWidth - 1, 0));
   const int startY = std::clamp(m_nStartY, 0, std::max(m_nHeight - 1, 0));
   if (startX != m_nStartX || startY != m_nStartY) {
-    repairs.push_back(app::Format("initial position (%d,%d) moved to (%d,%d)", m_nStartX,
+    repairs.push_back(base::Format("initial position (%d,%d) moved to (%d,%d)", m_nStartX,
                                   m_nStartY, startX, startY));
     m_nStartX = startX;
     m_nStartY = startY;
@@ -92,7 +92,7 @@ std::vector<std::string> cWorldMap::Validate() {
   const auto outside = [this](const cWorldEvent& event) { return !Inside(event.m_nX, event.m_nY); };
   for (const cWorldEvent& event : m_aEvents)
     if (outside(event))
-      repairs.push_back(app::Format("event at (%d,%d) outside the map removed", event.m_nX, event.m_nY));
+      repairs.push_back(base::Format("event at (%d,%d) outside the map removed", event.m_nX, event.m_nY));
   std::erase_if(m_aEvents, outside);
   // A cell naming a chip the list does not hold could not be drawn or walked on.
   int badCells = 0;
@@ -104,7 +104,7 @@ std::vector<std::string> cWorldMap::Validate() {
         ++badCells;
       }
     }
-  if (badCells) repairs.push_back(app::Format("%d cells with an unknown chip set to chip 0", badCells));
+  if (badCells) repairs.push_back(base::Format("%d cells with an unknown chip set to chip 0", badCells));
   return repairs;
 }
 
@@ -122,14 +122,14 @@ void cWorldMap::Read(record::cByteReader& in) {
   ReadFields(in);
   if (m_nWidth < 1 || m_nHeight < 1 || m_nWidth > kMaxWorldSide || m_nHeight > kMaxWorldSide ||
       m_nPitchShift != PitchShiftFor(m_nWidth) || m_nPitch != PitchFor(m_nWidth))
-    in.Fail(app::Format("the world map size %d x %d with pitch %d and pitch shift %d is not valid",
+    in.Fail(base::Format("the world map size %d x %d with pitch %d and pitch shift %d is not valid",
                         m_nWidth, m_nHeight, m_nPitch, m_nPitchShift));
   record::ReadList(m_aChips, in);
   const std::size_t countAt = in.Offset();
   const std::int32_t count = in.Count("the cell count", 4);
   const std::size_t expected = static_cast<std::size_t>(m_nPitch) * static_cast<std::size_t>(m_nHeight);
   if (static_cast<std::size_t>(count) != expected)
-    in.FailAt(countAt, app::Format("the cell count %d is not pitch %d x height %d", count, m_nPitch,
+    in.FailAt(countAt, base::Format("the cell count %d is not pitch %d x height %d", count, m_nPitch,
                                    m_nHeight));
   m_anCells.assign(expected, 0);
   in.ReadBytes(m_anCells.data(), expected * 4, "the cells");

@@ -1,12 +1,12 @@
 #include "worldmap/world_map_undo.h"
 
-#include "app/system_info.h"
+#include "base/system_info.h"
 #include "worldmap/world_map.h"
 
 namespace mn::worldmap {
 
 cWorldMapUndo::cWorldMapUndo(std::function<double()> freeMemory) : m_freeMemory(std::move(freeMemory)) {
-  if (!m_freeMemory) m_freeMemory = app::FreePhysicalMemory;
+  if (!m_freeMemory) m_freeMemory = base::FreePhysicalMemory;
 }
 
 std::size_t cWorldMapUndo::SnapshotBytes(const tCells& cells, const tEvents& events) {

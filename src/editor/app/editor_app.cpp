@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "app/fatal_close.h"
+#include "base/fatal_close.h"
 #include "ui/view_layout.h"
 #include "ui/window_manager.h"
 
@@ -13,7 +13,7 @@ cEditorApp::cEditorApp() = default;
 
 cEditorApp::~cEditorApp() {
   cWindowManager::Instance().SetAnimationHandler({});
-  app::SetFatalCloseHandler({});
+  base::SetFatalCloseHandler({});
 }
 
 bool cEditorApp::Initialize(app::cStartupUi& ui) {
@@ -30,7 +30,7 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
 
   m_mainWindow = std::make_unique<cMainWindow>();
   // A fault the editor cannot get over closes the main window, which ends the run.
-  app::SetFatalCloseHandler([window = m_mainWindow.get()](app::eFatalClose) { window->RequestClose(); });
+  base::SetFatalCloseHandler([window = m_mainWindow.get()](base::eFatalClose) { window->RequestClose(); });
   // exit, not quit: quit first asks every window to close, and a tool window that only
   // hides itself would keep the editor running.
   connect(

@@ -8,11 +8,11 @@
 #include <filesystem>
 
 #include "app/editor_app.h"
-#include "app/error_log.h"
+#include "base/error_log.h"
 #include "app/qt_startup_ui.h"
 #include "app/quit_on_signal.h"
 #include "app/single_instance.h"
-#include "app/system_info.h"
+#include "base/system_info.h"
 #include "record/version.h"
 
 namespace {
@@ -47,10 +47,10 @@ int main(int argc, char** argv) {
     return 3;
   }
 
-  mn::app::SetTrace(0, "EC_Editor.txt");
-  if (!mn::app::OpenErrorLog("Report_Editor.txt")) return 0;
-  mn::app::LogError(mn::app::Format("App : ver %d", mn::record::g_nCurrentVersion));
-  mn::app::WriteSystemInfo();
+  mn::base::SetTrace(0, "EC_Editor.txt");
+  if (!mn::base::OpenErrorLog("Report_Editor.txt")) return 0;
+  mn::base::LogError(mn::base::Format("App : ver %d", mn::record::g_nCurrentVersion));
+  mn::base::WriteSystemInfo();
 
   QApplication application(argc, argv);
   application.setQuitOnLastWindowClosed(false);

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 #include "app/project.h"
 #include "model/palette/palette_files.h"
 #include "record/record_file.h"
@@ -75,7 +75,7 @@ stage::cStageRecords cStageFileCommands::Records() {
 
 void cStageFileCommands::ShowMessages(const stage::cCommandResult& result, const char* failureLead) {
   for (const stage::cUserMessage& message : result.m_messages) {
-    if (!message.m_strDetail.empty()) app::LogError(message.m_strDetail);
+    if (!message.m_strDetail.empty()) base::LogError(message.m_strDetail);
     QString text = QString::fromStdString(message.m_strText);
     if (!message.m_strDetail.empty() && message.m_strText == message.m_strDetail)
       text = QString::fromUtf8(failureLead) + QLatin1Char('\n') + text;
@@ -99,7 +99,7 @@ stage::cFileChooser cStageFileCommands::ChooserPausingWait() {
 
 void cStageFileCommands::StageReplaced() {
   const std::string notice = m_window.Session().StageReplaced();
-  if (!notice.empty()) app::TraceText(notice);
+  if (!notice.empty()) base::TraceText(notice);
 }
 
 bool cStageFileCommands::WaitForLoader(const stage::cStageLoader& loader) {
@@ -228,7 +228,7 @@ void cStageFileCommands::NewStage() {
   config.m_nNewStagePalette = choices.m_nPalette;
   config.m_strStagePaletteFile = choices.m_strPaletteFile;
   std::string error;
-  if (!record::SaveRecord(config, app::kEditConfigPath, &error)) app::LogError(error);
+  if (!record::SaveRecord(config, app::kEditConfigPath, &error)) base::LogError(error);
   StageReplaced();
 }
 

@@ -7,7 +7,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 #include "app/project.h"
 #include "model/options/project_option.h"
 #include "palette/palette_windows.h"
@@ -116,7 +116,7 @@ void cStageWindow::StoreClosingState() {
   StorePlacement();
   if (m_pPalettes) m_pPalettes->StorePlacements();
   std::string error;
-  if (!model::SaveProjectOptions(m_project.m_options, error)) app::LogError(error);
+  if (!model::SaveProjectOptions(m_project.m_options, error)) base::LogError(error);
 }
 
 }  // namespace mn::editor

@@ -1,6 +1,6 @@
 #include "ui/control.h"
 
-#include "app/fatal_close.h"
+#include "base/fatal_close.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
 
@@ -37,7 +37,7 @@ void cControl::UserChanged() {
 
 void ReportUnknownControl(int id) {
   ShowFrameworkError("コントロールID 【%u】 が見つかりません！", static_cast<unsigned>(id));
-  app::RequestFatalClose(app::eFatalClose::DestroyNow);
+  base::RequestFatalClose(base::eFatalClose::DestroyNow);
 }
 
 }  // namespace mn::editor

@@ -5,8 +5,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/error_log.h"
-#include "app/fatal_close.h"
+#include "base/error_log.h"
+#include "base/fatal_close.h"
 #include "ui/beeper.h"
 
 namespace mn::editor {
@@ -59,7 +59,7 @@ void ShowError(const char* format, ...) {
 }
 
 void ShowFrameworkError(const char* format, ...) {
-  if (!app::TraceEnabled()) return;
+  if (!base::TraceEnabled()) return;
   va_list args;
   va_start(args, format);
   const QString text = Formatted(format, args);
@@ -77,13 +77,13 @@ void ShowErrorFor(QWidget* owner, const char* format, ...) {
 
 void ReportOutOfMemory() {
   ShowError("メモリが不足しています！");
-  app::RequestFatalClose(app::eFatalClose::PostRequest);
+  base::RequestFatalClose(base::eFatalClose::PostRequest);
 }
 
 void ReportNoResources() {
   ShowFrameworkError("システムリソース不足です！");
   SystemBeeper().Beep();
-  app::RequestFatalClose(app::eFatalClose::PostRequest);
+  base::RequestFatalClose(base::eFatalClose::PostRequest);
 }
 
 bool ConfirmExit(QWidget* owner) {

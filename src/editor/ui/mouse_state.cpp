@@ -1,6 +1,6 @@
 #include "ui/mouse_state.h"
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 
 namespace mn::editor {
 
@@ -12,7 +12,7 @@ cPressLatches& ProcessPressLatches() {
 bool SampleMouse(cMouseState& state, const cMouseInput& input, int viewWidth,
                  int viewHeight, bool force, unsigned steps, cPressLatches& latches) {
   if (!input.m_bCursorKnown) {
-    app::TraceText("GetCursorPos失敗！");
+    base::TraceText("GetCursorPos失敗！");
     return false;
   }
   const bool inside = input.m_nViewX >= 0 && input.m_nViewX < viewWidth &&

@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 
 namespace mn::editor {
 
@@ -143,7 +143,7 @@ static bool IsMouseEvent(QEvent::Type type) {
 }
 
 bool cWindow::event(QEvent* event) {
-  if (m_bTrace) app::TraceText(TraceLine(m_strTraceName, static_cast<int>(event->type())));
+  if (m_bTrace) base::TraceText(TraceLine(m_strTraceName, static_cast<int>(event->type())));
   if (IsMouseEvent(event->type())) {
     MouseEvent(event, static_cast<QMouseEvent*>(event)->position().toPoint());
     return true;
@@ -199,7 +199,7 @@ QStatusBar* cWindow::AddStatusBar() {
 std::string TraceLine(const std::string& windowName, int eventType) {
   const QMetaEnum names = QMetaEnum::fromType<QEvent::Type>();
   const char* name = names.valueToKey(eventType);
-  return app::Format("%s | msg:%s", windowName.c_str(),
+  return base::Format("%s | msg:%s", windowName.c_str(),
                      name ? name : std::to_string(eventType).c_str());
 }
 

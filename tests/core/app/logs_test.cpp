@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <regex>
 
-#include "app/error_log.h"
-#include "app/fatal_close.h"
+#include "base/error_log.h"
+#include "base/fatal_close.h"
 #include "app/frame_clock.h"
-#include "app/system_info.h"
+#include "base/system_info.h"
 #include "record/checked_container.h"
 #include "support/test_folder.h"
 
@@ -25,10 +25,10 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(ErrorLog, FreshLogHoldsVersionAndSevenMachineLines) {
   test::cTestFolder folder;
   test::WriteFile("Report_Editor.txt", "from the last run\n");
-  ASSERT_TRUE(OpenErrorLog("Report_Editor.txt"));
-  EXPECT_TRUE(fs::path(ErrorLogPath()).is_absolute());
-  ASSERT_TRUE(LogError(Format("App : ver %d", 513)));
-  ASSERT_TRUE(WriteSystemInfo());
+  ASSERT_TRUE(base::OpenErrorLog("Report_Editor.txt"));
+  EXPECT_TRUE(fs::path(base::ErrorLogPath()).is_absolute());
+  ASSERT_TRUE(base::LogError(base::Format("App : ver %d", 513)));
+  ASSERT_TRUE(base::WriteSystemInfo());
   const std::vector<std::string> lines = Lines(test::ReadFile("Report_Editor.txt"));
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0], "App : ver 513");
@@ -44,14 +44,14 @@ TEST(ErrorLog, FreshLogHoldsVersionAndSevenMachineLines) {
   for (std::size_t i = 0; i < 7; ++i)
     EXPECT_TRUE(std::regex_match(lines[i + 1], std::regex(patterns[i]))) << lines[i + 1];
   // The processor's nominal clock is known on this machine (no busy-wait measures it).
-  EXPECT_GT(ReadSystemInfo().m_nCpuMHz, 0);
+  EXPECT_GT(base::ReadSystemInfo().m_nCpuMHz, 0);
 }
 
 TEST(ErrorLog, BadIndexesWriteOneLineEachAndRequestTheClose) {
   test::cTestFolder folder;
-  ASSERT_TRUE(OpenErrorLog("Report_Editor.txt"));
-  std::vector<eFatalClose> requests;
-  SetFatalCloseHandler([&](eFatalClose kind) { requests.push_back(kind); });
+  ASSERT_TRUE(base::OpenErrorLog("Report_Editor.txt"));
+  std::vector<base::eFatalClose> requests;
+  base::SetFatalCloseHandler([&](base::eFatalClose kind) { requests.push_back(kind); });
 
   record::cCheckedVector<std::int64_t> vector = {10, 20, 30, 40};
   EXPECT_EQ(vector.At(-1), 10);
@@ -62,7 +62,7 @@ TEST(ErrorLog, BadIndexesWriteOneLineEachAndRequestTheClose) {
   EXPECT_EQ(&first, &second);  // one default element for the process
   record::cCheckedVector<int> empty;
   EXPECT_THROW(empty.At(0), std::out_of_range);
-  SetFatalCloseHandler({});
+  base::SetFatalCloseHandler({});
 
   const std::vector<std::string> lines = Lines(test::ReadFile("Report_Editor.txt"));
   ASSERT_EQ(lines.size(), 4u);

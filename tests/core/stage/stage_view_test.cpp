@@ -33,7 +33,7 @@ struct cViewFixture : ::testing::Test {
   std::unique_ptr<media::cEditorImages> images = std::make_unique<media::cEditorImages>();
   record::cCheckedVector<model::cAnimeSet> animeSets;
   record::cCheckedVector<model::cCharaExcBmp> excTable;
-  std::vector<app::cExcBitmapPair> excBitmaps;
+  std::vector<media::cExcBitmapPair> excBitmaps;
   cGraphicSources sources;
   media::cSurface view;
   cStage stage;
@@ -160,7 +160,7 @@ TEST_F(cViewFixture, GiantExclusiveBitmapsUseLargeFramesShrunkToTheCell) {
   excTable.resize(2);
   excTable[1].m_nGiant = 1;
   excTable[1].m_nGiantScale = 3;
-  app::cExcBitmapPair pair;
+  media::cExcBitmapPair pair;
   pair.m_nRow = 1;
   MakeSheet(pair.m_Plain, 480, 288, 40, 96);
   MakeSheet(pair.m_Mirrored, 480, 288, 41, 96);

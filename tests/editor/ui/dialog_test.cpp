@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "app/error_log.h"
-#include "app/fatal_close.h"
+#include "base/error_log.h"
+#include "base/fatal_close.h"
 #include "support/test_folder.h"
 #include "ui/check_ctrl.h"
 #include "ui/key_filter.h"
@@ -146,21 +146,21 @@ TEST(Dialog, ViewAreaLeavesRoomForBarsAndScrollKeysMoveTheViewBars) {
 
 TEST(ErrorBoxes, CaptionsFrameworkSwitchAndCloseRequests) {
   cRecordedBoxes boxes;
-  const int closes = app::FatalCloseRequests();
+  const int closes = base::FatalCloseRequests();
   ShowError("%s %d", "a", 3);
-  app::SetTrace(0, "EC_Editor.txt");
+  base::SetTrace(0, "EC_Editor.txt");
   ShowFrameworkError("hidden");
   ReportOutOfMemory();
   ASSERT_EQ(boxes.m_astrTexts.size(), 2u);
   EXPECT_EQ(boxes.m_astrTexts[0], QString("a 3"));
   EXPECT_EQ(boxes.m_astrCaptions[0], QString::fromUtf8("エラー"));
   EXPECT_EQ(boxes.m_astrTexts[1], QString::fromUtf8("メモリが不足しています！"));
-  EXPECT_EQ(app::FatalCloseRequests(), closes + 1);
+  EXPECT_EQ(base::FatalCloseRequests(), closes + 1);
 
   mn::test::cTestFolder folder;  // the trace log goes into the project folder
-  app::SetTrace(1, "EC_Editor.txt");
+  base::SetTrace(1, "EC_Editor.txt");
   ShowFrameworkError("shown %u", 5u);
-  app::SetTrace(0, "EC_Editor.txt");
+  base::SetTrace(0, "EC_Editor.txt");
   EXPECT_EQ(boxes.m_astrTexts.back(), QString("shown 5"));
 
   boxes.m_bAnswer = false;
@@ -171,10 +171,10 @@ TEST(ErrorBoxes, CaptionsFrameworkSwitchAndCloseRequests) {
 
 TEST(ErrorBoxes, UnknownControlIdClosesTheEditor) {
   cRecordedBoxes boxes;
-  const int closes = app::FatalCloseRequests();
+  const int closes = base::FatalCloseRequests();
   std::vector<cControl*> none;
   EXPECT_EQ(FindControlById(none, 1003), nullptr);
-  EXPECT_EQ(app::FatalCloseRequests(), closes + 1);
+  EXPECT_EQ(base::FatalCloseRequests(), closes + 1);
 }
 
 TEST(Trace, UnknownEventsAppearAsNumbers) {

@@ -4,7 +4,7 @@
 // Placed objects belong to the stage, which runs the per-entry functions on its cells.
 #include <string>
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 #include "model/database/game_database.h"
 #include "model/palette/palette.h"
 
@@ -39,7 +39,7 @@ void SetInheritance(E& entry, int palette, int index, const cInheritFlags& defau
   } else {
     entry.m_nInheritPalette = static_cast<std::int8_t>(palette);
     entry.m_nInheritData = static_cast<std::int16_t>(index);
-    if (entry.m_bbInherit.size() != defaults.size()) app::TraceText(kDefInheritSizeMismatch);
+    if (entry.m_bbInherit.size() != defaults.size()) base::TraceText(kDefInheritSizeMismatch);
     entry.m_bbInherit = defaults;
     entry.m_bbInherit.resize(static_cast<std::size_t>(E::kGroupCount), std::int8_t{0});
   }

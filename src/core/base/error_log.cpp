@@ -1,4 +1,4 @@
-#include "app/error_log.h"
+#include "base/error_log.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-namespace mn::app {
+namespace mn::base {
 namespace {
 
 struct cLogState {
@@ -94,4 +94,4 @@ std::string Format(const char* format, ...) {
   return out;
 }
 
-}  // namespace mn::app
+}  // namespace mn::base

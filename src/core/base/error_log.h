@@ -5,7 +5,7 @@
 // "EC_Editor.txt" is a development aid behind a switch that stays off.
 #include <string>
 
-namespace mn::app {
+namespace mn::base {
 
 // Makes name absolute against the current folder and creates the file empty.
 bool OpenErrorLog(const std::string& name);
@@ -23,4 +23,4 @@ void TraceText(const std::string& text);
 // printf-style formatting into a std::string, for the log lines of the Parts.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-}  // namespace mn::app
+}  // namespace mn::base

@@ -1,4 +1,4 @@
-#include "app/system_info.h"
+#include "base/system_info.h"
 
 #include <sys/resource.h>
 #include <sys/statvfs.h>
@@ -15,9 +15,9 @@
 #include <cpuid.h>
 #endif
 
-#include "app/error_log.h"
+#include "base/error_log.h"
 
-namespace mn::app {
+namespace mn::base {
 namespace {
 
 // Value of "key: number kB" in a /proc file, in bytes; 0 when missing.
@@ -152,4 +152,4 @@ bool WriteSystemInfo() {
   return ok;
 }
 
-}  // namespace mn::app
+}  // namespace mn::base

@@ -1,9 +1,9 @@
-#include "app/fatal_close.h"
+#include "base/fatal_close.h"
 
 #include <atomic>
 #include <mutex>
 
-namespace mn::app {
+namespace mn::base {
 namespace {
 std::mutex g_mutex;
 std::function<void(eFatalClose)> g_handler;
@@ -27,4 +27,4 @@ void RequestFatalClose(eFatalClose kind) {
 
 int FatalCloseRequests() { return g_nRequests.load(); }
 
-}  // namespace mn::app
+}  // namespace mn::base

@@ -4,7 +4,7 @@
 // the command-line tool) the request is only counted.
 #include <functional>
 
-namespace mn::app {
+namespace mn::base {
 
 enum class eFatalClose {
   DestroyNow,    // containers of records and values: the main window is destroyed
@@ -16,4 +16,4 @@ void RequestFatalClose(eFatalClose kind);
 // How many close requests were made in this process (for tests and the tool).
 int FatalCloseRequests();
 
-}  // namespace mn::app
+}  // namespace mn::base

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace mn::app {
+namespace mn::base {
 
 struct cSystemInfo {
   std::string m_strOsName;       // e.g. "Debian GNU/Linux 12 (bookworm)"
@@ -34,4 +34,4 @@ double FreePhysicalMemory();
 // Appends the lines to the error log.
 bool WriteSystemInfo();
 
-}  // namespace mn::app
+}  // namespace mn::base

@@ -1,0 +1,27 @@
+# Compiles one line, '#include "HEADER"', with the include folders a core library sees,
+# and checks that it compiles (EXPECT ok) or fails because the header is not visible
+# (EXPECT hidden). Run by CTest through 'cmake -P'.
+set(probe_dir ${WORK_DIR}/layer_probe_${NAME})
+file(MAKE_DIRECTORY ${probe_dir})
+file(WRITE ${probe_dir}/probe.cpp "#include \"${HEADER}\"\n")
+set(flags -std=c++20 -fsyntax-only)
+foreach(dir IN LISTS INCLUDES)
+  list(APPEND flags -I${dir})
+endforeach()
+execute_process(COMMAND ${CXX} ${flags} ${probe_dir}/probe.cpp
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(EXPECT STREQUAL "ok")
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${HEADER} should compile in ${LAYER}:\n${err}")
+  endif()
+elseif(EXPECT STREQUAL "hidden")
+  if(result EQUAL 0)
+    message(FATAL_ERROR "${HEADER} compiled in ${LAYER}, above which it lies")
+  endif()
+  string(FIND "${err}" "${HEADER}: No such file" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "${HEADER} in ${LAYER} failed for another reason:\n${err}")
+  endif()
+else()
+  message(FATAL_ERROR "EXPECT is ok or hidden")
+endif()
