@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
@@ -41,10 +43,27 @@ const std::string& StageBytes() {
   return bytes;
 }
 
-const char* kFile = "stage_bench.stg4_513";
+// The benchmark's stage file lives in a folder of its own that goes when the program
+// ends, so a run leaves nothing behind.
+struct cBenchFolder {
+  std::filesystem::path m_path;
+  cBenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "stage_bench.XXXXXX").string();
+    if (mkdtemp(pattern.data())) m_path = pattern;
+  }
+  ~cBenchFolder() {
+    std::error_code ignored;
+    if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
+  }
+};
+const std::string& BenchFile() {
+  static const cBenchFolder folder;
+  static const std::string file = (folder.m_path / "stage_bench.stg4_513").string();
+  return file;
+}
 
 void WriteBenchFile() {
-  std::ofstream(kFile, std::ios::binary).write(StageBytes().data(), static_cast<std::streamsize>(StageBytes().size()));
+  std::ofstream(BenchFile(), std::ios::binary).write(StageBytes().data(), static_cast<std::streamsize>(StageBytes().size()));
 }
 
 long ResidentBytes() {
@@ -64,7 +83,7 @@ void BM_WriteStage(benchmark::State& state) {
     std::string bytes;
     record::RecordFileBytes(s, bytes, nullptr);
     std::string error;
-    if (!record::WriteFileAtomic(kFile, bytes, error)) state.SkipWithError(error.c_str());
+    if (!record::WriteFileAtomic(BenchFile(), bytes, error)) state.SkipWithError(error.c_str());
   }
   state.counters["file_MB"] = static_cast<double>(StageBytes().size()) / (1 << 20);
 }
@@ -74,7 +93,7 @@ void BM_ReadRawBytes(benchmark::State& state) {
   WriteBenchFile();
   for (auto _ : state) {
     record::cOpenedFile file;
-    if (!record::OpenNativeForRead(kFile, file, nullptr)) state.SkipWithError("open failed");
+    if (!record::OpenNativeForRead(BenchFile(), file, nullptr)) state.SkipWithError("open failed");
     benchmark::DoNotOptimize(file.m_bytes.data());
   }
 }
@@ -92,7 +111,7 @@ void BM_ReadStage(benchmark::State& state) {
     std::string error;
     {
       record::cOpenedFile file;
-      if (!record::OpenNativeForRead(kFile, file, &error) || !stage::ReadStageBytes(*s, file, context, &error))
+      if (!record::OpenNativeForRead(BenchFile(), file, &error) || !stage::ReadStageBytes(*s, file, context, &error))
         state.SkipWithError(error.c_str());
     }
     resident = static_cast<double>(ResidentBytes() - before) / (1 << 20);
@@ -116,7 +135,7 @@ namespace {
 // The stage read from bytes already in memory: the parse alone.
 void BM_ParseStage(benchmark::State& state) {
   record::cOpenedFile file;
-  file.m_strName = kFile;
+  file.m_strName = BenchFile();
   file.m_bytes = StageBytes();
   file.m_nVersion = record::g_nCurrentVersion;
   const stage::cStageContext context = Context();
