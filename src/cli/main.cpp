@@ -8,14 +8,23 @@ int main(int argc, char** argv) {
   using namespace mn::cli;
   cToolOptions options;
   std::string error;
-  auto usage = [] {
-    std::cerr << "usage: milnesta-tool COMMAND ...\n";
-    for (const cCommand& command : Commands()) std::cerr << "  milnesta-tool " << command.m_szUsage << "\n";
+  auto usageTo = [](std::ostream& out) {
+    out << "usage: milnesta-tool COMMAND ... [--kind KIND] [--project DIR]\n";
+    for (const cCommand& command : Commands()) out << "  milnesta-tool " << command.m_szUsage << "\n";
+    out << "options:\n"
+           "  --kind KIND    read the file as KIND instead of the kind its name tells\n"
+           "  --project DIR  the project folder whose other files a record needs (default: .)\n"
+           "  --help         print this text\n";
   };
+  auto usage = [&] { usageTo(std::cerr); };
   if (!ParseToolOptions(argc, argv, options, error)) {
     std::cerr << error << "\n";
     usage();
     return 2;
+  }
+  if (options.m_bHelp) {
+    usageTo(std::cout);
+    return 0;
   }
   for (const cCommand& command : Commands()) {
     if (options.m_strCommand != command.m_szName) continue;

@@ -5,13 +5,15 @@ namespace mn::cli {
 bool ParseToolOptions(int argc, char** argv, cToolOptions& options, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--kind" || arg == "--project") {
+    if (arg == "--help" || arg == "-h") {
+      options.m_bHelp = true;
+    } else if (arg == "--kind" || arg == "--project") {
       if (i + 1 >= argc) {
         error = arg + " needs a value";
         return false;
       }
       (arg == "--kind" ? options.m_kind : options.m_project) = argv[++i];
-    } else if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
+    } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return false;
     } else if (options.m_strCommand.empty()) {
@@ -20,7 +22,7 @@ bool ParseToolOptions(int argc, char** argv, cToolOptions& options, std::string&
       options.m_args.push_back(arg);
     }
   }
-  if (options.m_strCommand.empty()) {
+  if (options.m_strCommand.empty() && !options.m_bHelp) {
     error = "no command given";
     return false;
   }

@@ -11,6 +11,7 @@ struct cToolOptions {
   std::vector<std::string> m_args;
   std::optional<std::string> m_kind;     // --kind NAME
   std::optional<std::string> m_project;  // --project DIR
+  bool m_bHelp = false;                   // --help or -h
 };
 
 // False with a message on an unknown option or a missing option value.

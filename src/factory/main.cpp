@@ -7,17 +7,68 @@
 #include "factory_step.h"
 #include "sample_edit_config.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: milnesta-factory OUTDIR [--open-stage STORED_STAGE_PATH]\n"
+    "Writes the factory project data (default\\, bmp\\, e_bmp\\, ...) into OUTDIR.\n"
+    "  --open-stage PATH  a first start of the editor in OUTDIR opens this stage\n"
+    "                     (stored form, for example .\\data\\stg4\\a.stg4_513)\n"
+    "  --help             print this text\n";
+
+struct cFactoryArgs {
+  std::string m_strOutDir;
+  std::string m_strOpenStage;
+  bool m_bHelp = false;
+};
+
+// False with a message on an unknown option, a missing value or a wrong count.
+bool ParseArgs(int argc, char** argv, cFactoryArgs& args, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      args.m_bHelp = true;
+    } else if (arg == "--open-stage") {
+      if (i + 1 >= argc) {
+        error = "--open-stage needs a value";
+        return false;
+      }
+      args.m_strOpenStage = argv[++i];
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      error = "unknown option " + arg;
+      return false;
+    } else if (args.m_strOutDir.empty()) {
+      args.m_strOutDir = arg;
+    } else {
+      error = "more than one output folder";
+      return false;
+    }
+  }
+  if (args.m_strOutDir.empty() && !args.m_bHelp) {
+    error = "no output folder given";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const bool openStage = argc == 4 && std::string(argv[2]) == "--open-stage";
-  if (argc != 2 && !openStage) {
-    std::cerr << "usage: milnesta-factory OUTDIR [--open-stage STORED_STAGE_PATH]\n";
+  cFactoryArgs args;
+  std::string parseError;
+  if (!ParseArgs(argc, argv, args, parseError)) {
+    std::cerr << "milnesta-factory: " << parseError << "\n" << kUsage;
     return 2;
   }
+  if (args.m_bHelp) {
+    std::cout << kUsage;
+    return 0;
+  }
   std::error_code ec;
-  std::filesystem::create_directories(argv[1], ec);
-  std::filesystem::current_path(argv[1], ec);
+  std::filesystem::create_directories(args.m_strOutDir, ec);
+  if (!ec) std::filesystem::current_path(args.m_strOutDir, ec);
   if (ec) {
-    std::cerr << argv[1] << ": " << ec.message() << "\n";
+    std::cerr << args.m_strOutDir << ": " << ec.message() << "\n";
     return 1;
   }
   for (const mn::factory::cFactoryStep& step : mn::factory::FactorySteps()) {
@@ -27,9 +78,9 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (openStage) {
+  if (!args.m_strOpenStage.empty()) {
     std::string error;
-    if (!mn::factory::WriteSampleEditConfig(argv[3], error)) {
+    if (!mn::factory::WriteSampleEditConfig(args.m_strOpenStage, error)) {
       std::cerr << "sample settings failed: " << error << "\n";
       return 1;
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/editor_app.h"
 #include "base/error_log.h"
@@ -25,11 +26,27 @@ bool HasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
+constexpr const char* kUsage =
+    "usage: milnesta [PROJECT_FOLDER]\n"
+    "Starts the editor on the project in PROJECT_FOLDER (default: the current folder).\n"
+    "  --help  print this text\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (arg.size() > 1 && arg[0] == '-') {
+      std::fprintf(stderr, "milnesta: unknown option %s\n%s", arg.c_str(), kUsage);
+      return 2;
+    }
+  }
   if (argc > 2) {
-    std::fprintf(stderr, "usage: milnesta [PROJECT_FOLDER]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   if (argc == 2) {
