@@ -24,7 +24,7 @@ namespace {
 bool WriteThroughWorkCopy(cStage& stage, const std::string& storedPath, const cStageContext& context,
                           cCommandResult& result) {
   const fs::path target = text::NativePath(storedPath);
-  const fs::path work = text::NativePath(std::string(kWorkFolder) + FileNameOf(storedPath));
+  const fs::path work = text::NativePath(std::string(kWorkFolder) + text::FileNameOf(storedPath));
   std::error_code ec;
   bool haveWorkCopy = false;
   if (fs::is_regular_file(target, ec)) {
@@ -55,7 +55,7 @@ void HandleOldVersion(const std::string& oldPath, int mode) {
   std::error_code ec;
   if (!fs::is_regular_file(old, ec)) return;
   if (mode == kOldStageMove) {
-    const fs::path dest = text::NativePath(std::string(kOldVersionFolder) + FileNameOf(oldPath));
+    const fs::path dest = text::NativePath(std::string(kOldVersionFolder) + text::FileNameOf(oldPath));
     fs::create_directories(dest.parent_path(), ec);
     fs::rename(old, dest, ec);
     if (ec) {
@@ -110,7 +110,7 @@ cCommandResult SaveStage(cStageDocument& doc, const cStageRecords& records, bool
   if (!WriteThroughWorkCopy(stage, stored, context, result)) return result;
 
   // Another version of the same stage: the file just written supersedes it.
-  if (overwrite && !oldPath.empty() && WithoutExtension(oldPath) == WithoutExtension(stored) &&
+  if (overwrite && !oldPath.empty() && text::WithoutExtension(oldPath) == text::WithoutExtension(stored) &&
       !SameFile(oldPath, stored))
     HandleOldVersion(oldPath, records.m_options.m_nOldStageMode);
   doc.StageSaved(stored);
