@@ -12,17 +12,6 @@
 namespace mn::media {
 namespace {
 
-constexpr std::uint32_t kEndOfTrackData = std::numeric_limits<std::uint32_t>::max();
-
-// One event of a source track: its absolute tick, its status and where its data bytes
-// (everything after the status byte) lie in the source.
-struct cSourceEvent {
-  std::uint64_t m_nTick;
-  std::uint32_t m_nDataAt;  // kEndOfTrackData for the appended end of track
-  std::uint32_t m_nDataSize;
-  std::uint8_t m_nStatus;
-};
-
 std::uint32_t BigEndian(std::string_view b, std::size_t at, int count) {
   std::uint32_t v = 0;
   for (int i = 0; i < count; ++i) v = (v << 8) | static_cast<std::uint8_t>(b[at + static_cast<std::size_t>(i)]);
@@ -33,76 +22,85 @@ void PutBigEndian(std::string& out, std::uint32_t value, int count) {
   for (int i = count - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-class cTrackParser {
+// Reads one track's events in order, one at a time, so that the tracks are merged
+// without lists of events: the head event is the next one to be written.
+class cTrackCursor {
  public:
-  cTrackParser(std::string_view bytes, const std::string& name) : m_bytes(bytes), m_strName(name) {}
+  cTrackCursor(std::string_view track, std::size_t start) : m_track(track), m_nPos(start) {}
 
-  // Parses the track chunk at pos into events; pos moves to the next chunk. The end
-  // tick is the tick of its end-of-track event, or of its last event when it has none.
-  bool Parse(std::size_t& pos, std::vector<cSourceEvent>& events, std::uint64_t& endTick, std::string& error) {
-    if (pos > m_bytes.size() || m_bytes.size() - pos < 8 || m_bytes.substr(pos, 4) != "MTrk") {
-      error = base::Format("Midi %s Init 標準MIDIでない(4)", m_strName.c_str());
-      return false;
+  // Reads the next event into the head. False with the offset of a damaged event; at
+  // the end of the track (its end event or the end of its chunk) Done() becomes true
+  // and Tick() is the track's end.
+  bool Next(std::size_t& badAt) {
+    if (m_nPos >= m_track.size()) return Finish();
+    const std::size_t eventAt = m_nPos;
+    std::uint32_t delta = 0;
+    if (!ReadVarLength(m_track, m_nPos, delta) || m_nPos >= m_track.size()) return Bad(eventAt, badAt);
+    m_nTick += delta;
+    m_nStatus = static_cast<std::uint8_t>(m_track[m_nPos]);
+    if (m_nStatus & 0x80)
+      ++m_nPos;
+    else if (m_nRunning)
+      m_nStatus = m_nRunning;  // running status: the byte is data
+    else
+      return Bad(eventAt, badAt);
+    m_nDataAt = m_nPos;
+    const std::size_t left = m_track.size() - m_nPos;
+    std::uint32_t length = 0;
+    if (m_nStatus == 0xFF) {
+      if (left < 1) return Bad(eventAt, badAt);
+      const auto type = static_cast<std::uint8_t>(m_track[m_nPos++]);
+      if (!ReadVarLength(m_track, m_nPos, length) || length > m_track.size() - m_nPos) return Bad(eventAt, badAt);
+      m_nPos += length;
+      if (type == 0x2F) return Finish();  // nothing after the end belongs to the track
+    } else if (m_nStatus == 0xF0 || m_nStatus == 0xF7) {
+      if (!ReadVarLength(m_track, m_nPos, length) || length > m_track.size() - m_nPos) return Bad(eventAt, badAt);
+      m_nPos += length;
+    } else {
+      const auto size = static_cast<std::size_t>(ChannelDataBytes(m_nStatus));
+      if (size > left) return Bad(eventAt, badAt);
+      m_nPos += size;
+      // Meta and system events do not replace the status that data bytes continue.
+      if (m_nStatus < 0xF0) m_nRunning = m_nStatus;
     }
-    const std::size_t start = pos + 8;
-    const std::uint64_t declaredEnd = start + std::uint64_t{BigEndian(m_bytes, pos + 4, 4)};
-    const std::size_t end = static_cast<std::size_t>(std::min<std::uint64_t>(declaredEnd, m_bytes.size()));
-    pos = static_cast<std::size_t>(std::min<std::uint64_t>(declaredEnd, std::numeric_limits<std::size_t>::max()));
-
-    std::uint64_t tick = 0;
-    std::uint8_t running = 0;
-    std::size_t at = start;
-    const std::string_view track = m_bytes.substr(0, end);
-    while (at < end) {
-      const std::size_t eventAt = at;
-      std::uint32_t delta = 0;
-      if (!ReadVarLength(track, at, delta) || at >= end) return Corrupt(eventAt, error);
-      tick += delta;
-      std::uint8_t status = static_cast<std::uint8_t>(track[at]);
-      if (status & 0x80) {
-        ++at;
-      } else if (running) {
-        status = running;  // running status: the byte is data
-      } else {
-        return Corrupt(eventAt, error);
-      }
-      const std::size_t dataAt = at;
-      if (status == 0xFF) {
-        if (at >= end) return Corrupt(eventAt, error);
-        const auto type = static_cast<std::uint8_t>(track[at++]);
-        std::uint32_t length = 0;
-        if (!ReadVarLength(track, at, length) || length > end - at) return Corrupt(eventAt, error);
-        at += length;
-        if (type == 0x2F) {  // end of track: nothing after it belongs to the track
-          endTick = tick;
-          return true;
-        }
-      } else if (status == 0xF0 || status == 0xF7) {
-        std::uint32_t length = 0;
-        if (!ReadVarLength(track, at, length) || length > end - at) return Corrupt(eventAt, error);
-        at += length;
-      } else {
-        const auto size = static_cast<std::size_t>(ChannelDataBytes(status));
-        if (size > end - at) return Corrupt(eventAt, error);
-        at += size;
-        // Meta and system events do not replace the status that data bytes continue.
-        if (status < 0xF0) running = status;
-      }
-      events.push_back({tick, static_cast<std::uint32_t>(dataAt), static_cast<std::uint32_t>(at - dataAt), status});
-    }
-    endTick = tick;
     return true;
   }
 
+  bool Done() const { return m_bDone; }
+  std::uint64_t Tick() const { return m_nTick; }
+  std::uint8_t Status() const { return m_nStatus; }
+  // Everything after the status byte.
+  std::string_view Data() const { return m_track.substr(m_nDataAt, m_nPos - m_nDataAt); }
+
  private:
-  bool Corrupt(std::size_t at, std::string& error) const {
-    error = base::Format("Midi %s Init データが壊れている(%zu)", m_strName.c_str(), at);
+  bool Finish() {
+    m_bDone = true;
+    return true;
+  }
+  static bool Bad(std::size_t at, std::size_t& badAt) {
+    badAt = at;
     return false;
   }
 
-  std::string_view m_bytes;
-  const std::string& m_strName;
+  std::string_view m_track;  // the file up to the end of this track's chunk
+  std::size_t m_nPos;
+  std::uint64_t m_nTick = 0;
+  std::uint8_t m_nRunning = 0;
+  std::uint8_t m_nStatus = 0;
+  std::size_t m_nDataAt = 0;
+  bool m_bDone = false;
 };
+
+// The header's refusals, in the order they are checked; null for a usable header.
+const char* HeaderProblem(std::string_view bytes) {
+  if (bytes.size() < 14 || bytes.substr(0, 4) != "MThd") return "標準MIDIでない(4)";
+  if (BigEndian(bytes, 4, 4) != 6) return "標準MIDIでない(6)";
+  if (BigEndian(bytes, 8, 2) == 2) return "対応フォーマットが2でない";
+  if (BigEndian(bytes, 8, 2) > 2) return "対応フォーマットが0または1でない";
+  if (bytes.size() < 18 || bytes.substr(14, 4) != "MTrk") return "標準MIDIでない(4)";
+  if (SecondsPerTick(static_cast<int>(BigEndian(bytes, 12, 2)), 500000) <= 0) return "分解能が0";
+  return nullptr;
+}
 
 }  // namespace
 
@@ -141,36 +139,34 @@ void PutVarLength(std::string& out, std::uint32_t value) {
 }
 
 bool ConvertMidiFile(std::string_view bytes, const std::string& name, cMidiSong& song, std::string& error) {
-  const char* what = nullptr;
-  if (bytes.size() < 14 || bytes.substr(0, 4) != "MThd") what = "標準MIDIでない(4)";
-  else if (BigEndian(bytes, 4, 4) != 6) what = "標準MIDIでない(6)";
-  else if (BigEndian(bytes, 8, 2) == 2) what = "対応フォーマットが2でない";
-  else if (BigEndian(bytes, 8, 2) > 2) what = "対応フォーマットが0または1でない";
-  else if (bytes.size() < 18 || bytes.substr(14, 4) != "MTrk") what = "標準MIDIでない(4)";
-  else if (SecondsPerTick(static_cast<int>(BigEndian(bytes, 12, 2)), 500000) <= 0) what = "分解能が0";
-  if (what) {
-    error = base::Format("Midi %s Init %s", name.c_str(), what);
+  if (const char* problem = HeaderProblem(bytes)) {
+    error = base::Format("Midi %s Init %s", name.c_str(), problem);
     return false;
   }
   const std::uint32_t trackCount = BigEndian(bytes, 10, 2);
   const auto division = static_cast<int>(BigEndian(bytes, 12, 2));
+  auto corrupt = [&](std::size_t at) {
+    error = base::Format("Midi %s Init データが壊れている(%zu)", name.c_str(), at);
+    return false;
+  };
 
-  std::vector<std::vector<cSourceEvent>> tracks(trackCount);
-  std::uint64_t lastEnd = 0;
-  cTrackParser parser(bytes, name);
+  // The track chunks, each read up to its declared end (or the file's).
+  std::vector<cTrackCursor> tracks;
+  tracks.reserve(trackCount);
   std::size_t pos = 14;
-  for (std::vector<cSourceEvent>& events : tracks) {
-    events.reserve(bytes.size() / 4 / trackCount);
-    std::uint64_t end = 0;
-    if (!parser.Parse(pos, events, end, error)) return false;
-    lastEnd = std::max(lastEnd, end);
+  for (std::uint32_t t = 0; t < trackCount; ++t) {
+    if (pos > bytes.size() || bytes.size() - pos < 8 || bytes.substr(pos, 4) != "MTrk") {
+      error = base::Format("Midi %s Init 標準MIDIでない(4)", name.c_str());
+      return false;
+    }
+    const std::uint64_t end = std::min<std::uint64_t>(pos + 8 + std::uint64_t{BigEndian(bytes, pos + 4, 4)}, bytes.size());
+    tracks.emplace_back(bytes.substr(0, static_cast<std::size_t>(end)), pos + 8);
+    pos = static_cast<std::size_t>(end);
   }
-  if (tracks.empty()) tracks.emplace_back();
-  tracks.back().push_back({lastEnd, kEndOfTrackData, 2, 0xFF});
 
   cMidiSong out;
   std::string& image = out.m_image;
-  image.reserve(kMidiTrackStart + bytes.size() + bytes.size() / 4);
+  image.reserve(kMidiTrackStart + 2 * bytes.size());
   image += "MThd";
   PutBigEndian(image, 6, 4);
   PutBigEndian(image, 0, 2);
@@ -179,39 +175,51 @@ bool ConvertMidiFile(std::string_view bytes, const std::string& name, cMidiSong&
   image += "MTrk";
   PutBigEndian(image, 0, 4);  // the track length, filled in below
 
-  // Merge: the earliest head event; on equal ticks the lowest track number.
+  // Merge: the earliest head event; on equal ticks the lowest track number. The end of
+  // the track comes last, at the largest end of all tracks.
   using cHead = std::pair<std::uint64_t, std::size_t>;  // tick, track
   std::priority_queue<cHead, std::vector<cHead>, std::greater<cHead>> queue;
-  std::vector<std::size_t> heads(tracks.size(), 0);
+  std::uint64_t lastEnd = 0;
+  std::size_t badAt = 0;
+  auto advance = [&](std::size_t t) {
+    if (!tracks[t].Next(badAt)) return false;
+    if (tracks[t].Done())
+      lastEnd = std::max(lastEnd, tracks[t].Tick());
+    else
+      queue.push({tracks[t].Tick(), t});
+    return true;
+  };
   for (std::size_t t = 0; t < tracks.size(); ++t)
-    if (!tracks[t].empty()) queue.push({tracks[t][0].m_nTick, t});
+    if (!advance(t)) return corrupt(badAt);
+
   std::uint64_t previous = 0;
   std::uint64_t tempoTick = 0;
   std::uint32_t tempo = 500000;
-  while (!queue.empty()) {
-    const std::size_t best = queue.top().second;
-    queue.pop();
-    if (heads[best] + 1 < tracks[best].size()) queue.push({tracks[best][heads[best] + 1].m_nTick, best});
-    const cSourceEvent& e = tracks[best][heads[best]++];
-    if (e.m_nTick - previous > kMaxMidiDelta) {
+  auto put = [&](std::uint64_t tick, std::uint8_t status, std::string_view data) {
+    if (tick - previous > kMaxMidiDelta) {
       error = base::Format("Midi %s Init 時間の間隔が長すぎる", name.c_str());
       return false;
     }
-    PutVarLength(image, static_cast<std::uint32_t>(e.m_nTick - previous));
-    previous = e.m_nTick;
-    image += static_cast<char>(e.m_nStatus);
-    if (e.m_nDataAt == kEndOfTrackData) {
-      image.append("\x2F\x00", 2);
-      break;
-    }
-    const std::string_view data = bytes.substr(e.m_nDataAt, e.m_nDataSize);
+    PutVarLength(image, static_cast<std::uint32_t>(tick - previous));
+    previous = tick;
+    image += static_cast<char>(status);
     image += data;
-    if (e.m_nStatus == 0xFF && data.size() == 5 && data[0] == 0x51 && data[1] == 3) {
-      out.m_dDuration += SecondsPerTick(division, tempo) * static_cast<double>(e.m_nTick - tempoTick);
+    return true;
+  };
+  while (!queue.empty()) {
+    const std::size_t t = queue.top().second;
+    queue.pop();
+    const cTrackCursor& track = tracks[t];
+    if (!put(track.Tick(), track.Status(), track.Data())) return false;
+    const std::string_view data = track.Data();
+    if (track.Status() == 0xFF && data.size() == 5 && data[0] == 0x51 && data[1] == 3) {
+      out.m_dDuration += SecondsPerTick(division, tempo) * static_cast<double>(track.Tick() - tempoTick);
       tempo = BigEndian(data, 2, 3);
-      tempoTick = e.m_nTick;
+      tempoTick = track.Tick();
     }
+    if (!advance(t)) return corrupt(badAt);
   }
+  if (!put(lastEnd, 0xFF, std::string_view("\x2F\x00", 2))) return false;
   out.m_dDuration += SecondsPerTick(division, tempo) * static_cast<double>(lastEnd - tempoTick);
   std::string length;
   PutBigEndian(length, static_cast<std::uint32_t>(image.size() - kMidiTrackStart), 4);
