@@ -1,5 +1,6 @@
 #include "flow/flow_field_rules.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "flow/command_catalogue.h"
@@ -111,6 +112,9 @@ cFieldState cFlowFieldRules::State(const cFieldDesc& field, const cFormValues& v
       break;
   }
   const auto special = static_cast<eSpecialRule>(field.m_nSpecial);
+  // A number scoped by another starts at that one's value (an upper bound of a range).
+  if (field.m_eKind == K::Number && field.m_szScopeKey && special == eSpecialRule::None)
+    state.m_nMin = std::max<std::int64_t>(state.m_nMin, values.Value(field.m_szScopeKey, state.m_nMin));
   if (special == eSpecialRule::GraphicOffset)
     Range(state, GraphicOffsetRange(static_cast<int>(values.Value(field.m_szScopeKey, 0))));
   else if (special != eSpecialRule::None)

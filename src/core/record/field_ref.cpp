@@ -54,9 +54,11 @@ std::int64_t cFieldRef::Int() const {
     return std::isfinite(d) ? static_cast<std::int64_t>(std::clamp(d, -9.0e18, 9.0e18)) : 0;
   }
   switch (m_nWidth) {
-    case 1: return m_bSigned ? Load<std::int8_t>(m_pNumber) : Load<std::uint8_t>(m_pNumber);
-    case 2: return m_bSigned ? Load<std::int16_t>(m_pNumber) : Load<std::uint16_t>(m_pNumber);
-    default: return m_bSigned ? Load<std::int32_t>(m_pNumber) : Load<std::uint32_t>(m_pNumber);
+    case 1: return m_bSigned ? std::int64_t{Load<std::int8_t>(m_pNumber)} : std::int64_t{Load<std::uint8_t>(m_pNumber)};
+    case 2:
+      return m_bSigned ? std::int64_t{Load<std::int16_t>(m_pNumber)} : std::int64_t{Load<std::uint16_t>(m_pNumber)};
+    default:
+      return m_bSigned ? std::int64_t{Load<std::int32_t>(m_pNumber)} : std::int64_t{Load<std::uint32_t>(m_pNumber)};
   }
 }
 
@@ -158,6 +160,12 @@ std::string CheckFieldBinding(const cFieldDesc& field, const cFieldRef& ref) {
   if (!ref.IsNumber()) return "a number control on a text";
   if (field.m_eKind == eFieldKind::Decimal) return ref.m_bDouble ? "" : "a decimal control on an integer";
   if (ref.m_bDouble) return "an integer control on a decimal";
+  if (field.m_eKind == eFieldKind::Slider && (ref.m_nWidth != 4 || !ref.m_bSigned)) return "a slider on a member not int32";
+  // Selectors over names and rows take their values from the rules, not the table.
+  const bool ranged = field.m_eKind == eFieldKind::Number || field.m_eKind == eFieldKind::Check ||
+                      field.m_eKind == eFieldKind::Options || field.m_eKind == eFieldKind::Slider ||
+                      field.m_eKind == eFieldKind::Graphic;
+  if (!ranged) return "";
   std::int64_t low = field.m_nMin;
   std::int64_t high = field.m_nMax;
   if (field.m_eKind == eFieldKind::Check) low = 0, high = 1;
