@@ -10,36 +10,28 @@ namespace {
 constexpr media::cColour kBackground = media::Rgb(0, 0, 0);
 constexpr media::cColour kFrame = media::Rgb(255, 255, 255);
 
-int Rows(int first, int last) {
-  const int count = last - first + 1;
-  return count <= 0 ? 0 : (count + kGraphicListColumns - 1) / kGraphicListColumns;
-}
+int Columns(int last) { return std::max(last, 0) / kGraphicListRows + 1; }
+int CellX(int n) { return (n / kGraphicListRows) * kGraphicListCell; }
+int CellY(int n) { return (n % kGraphicListRows) * kGraphicListCell; }
 
 }  // namespace
 
 void DrawGraphicList(media::cSurface& surface, int kind, int first, int last, int selected,
                      const cGraphicSources& sources) {
-  const int rows = std::max(Rows(first, last), 1);
-  surface.CreateSurface(kGraphicListColumns * kGraphicListCell, rows * kGraphicListCell, 32, false);
+  surface.CreateSurface(Columns(last) * kGraphicListCell, kGraphicListRows * kGraphicListCell, 32, false);
   surface.FillColour(kBackground);
-  for (int n = first; n <= last; ++n) {
-    const int cell = n - first;
-    DrawEntryGraphic(surface, (cell % kGraphicListColumns) * kGraphicListCell,
-                     (cell / kGraphicListColumns) * kGraphicListCell, model::kKindBlock, kind, n, 0, nullptr, 0, 0,
-                     0, sources);
-  }
+  for (int n = std::max(first, 0); n <= last; ++n)
+    DrawEntryGraphic(surface, CellX(n), CellY(n), model::kKindBlock, kind, n, 0, nullptr, 0, 0, 0, sources);
   if (selected >= first && selected <= last) {
-    const int cell = selected - first;
     surface.SetPen(0, 2, kFrame);
-    surface.DrawFrame((cell % kGraphicListColumns) * kGraphicListCell + 1,
-                      (cell / kGraphicListColumns) * kGraphicListCell + 1, kGraphicListCell - 2, kGraphicListCell - 2);
+    surface.DrawFrame(CellX(selected) + 1, CellY(selected) + 1, kGraphicListCell - 2, kGraphicListCell - 2);
     surface.RestorePen();
   }
 }
 
 int GraphicListNumberAt(int x, int y, int first, int last) {
-  if (x < 0 || y < 0 || x >= kGraphicListColumns * kGraphicListCell) return 0;
-  const int n = first + (y / kGraphicListCell) * kGraphicListColumns + x / kGraphicListCell;
+  if (x < 0 || y < 0 || y >= kGraphicListRows * kGraphicListCell) return 0;
+  const int n = (x / kGraphicListCell) * kGraphicListRows + y / kGraphicListCell;
   return n >= first && n <= last ? n : 0;
 }
 

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
 
 #include "ui/spin_edit.h"
 
@@ -45,8 +47,13 @@ QWidget* MainWidget(const cFieldDesc& field, QWidget* parent, cFieldWidgets& w) 
     }
     case K::Line:
     case K::Code:
-    case K::Path:
-      return new QLineEdit(parent);
+    case K::Path: {
+      // Wide enough for what it holds: about one average character per byte, within reason.
+      auto* edit = new QLineEdit(parent);
+      const int bytes = field.m_nMaxBytes > 0 ? field.m_nMaxBytes : 40;
+      edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * std::clamp(bytes, 12, 48));
+      return edit;
+    }
     case K::Text: {
       auto* edit = new QPlainTextEdit(parent);
       edit->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -135,7 +142,10 @@ QWidget* BuildFieldWidgets(QWidget* parent, std::span<const cFieldDesc> fields, 
     }
     ensureGrid();
     w.m_pMain = MainWidget(field, groupHost, w);
-    const bool labelled = HasLabelColumn(field.m_eKind) && field.m_szLabel && *field.m_szLabel;
+    // Inline beside a control of the same label (a kind and its number) it needs none.
+    const bool repeated = field.m_bInline && i > 0 && fields[i - 1].m_szLabel && field.m_szLabel &&
+                          std::string_view(fields[i - 1].m_szLabel) == field.m_szLabel;
+    const bool labelled = HasLabelColumn(field.m_eKind) && field.m_szLabel && *field.m_szLabel && !repeated;
     if (labelled) w.m_pLabel = new QLabel(Text(field.m_szLabel), groupHost);
     if (const char* side = SideButtonText(field.m_eKind)) {
       w.m_pSide = new QPushButton(QString::fromUtf8(side), groupHost);

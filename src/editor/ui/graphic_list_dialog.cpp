@@ -46,8 +46,8 @@ cGraphicListDialog::cGraphicListDialog(QWidget* owner, int kind, int first, int 
   Compose();
   m_pView->setFixedSize(m_picture.Width(), m_picture.Height());
   scroll->setWidget(m_pView);
-  scroll->setMinimumWidth(m_picture.Width() + 24);
-  scroll->setMinimumHeight(std::min(m_picture.Height(), 8 * stage::kGraphicListCell) + 4);
+  scroll->setMinimumWidth(std::min(m_picture.Width(), 12 * stage::kGraphicListCell) + 4);
+  scroll->setMinimumHeight(m_picture.Height() + 24);
   layout->addWidget(scroll, 1);
   AddOkCancel(*this, layout);
 }

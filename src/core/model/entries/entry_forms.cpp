@@ -51,10 +51,11 @@ constexpr cFieldDesc Row(const char* key, const char* label, eDatabaseTable tabl
   d.m_szZeroLabel = zeroLabel;
   return d;
 }
-// The graphic number: its range follows the graphic kind.
+// The graphic number beside its kind: its range follows the kind.
 constexpr cFieldDesc GraphicNo() {
   cFieldDesc d{"m_nGraphicNo", "グラフィック", C::Graphic, 1, kMaxGraphicNo};
   d.m_szScopeKey = "m_nGraphicKind";
+  d.m_bInline = true;
   return d;
 }
 
