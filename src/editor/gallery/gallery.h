@@ -46,7 +46,9 @@ class cGallery {
   std::vector<std::string> m_problems;
 };
 
-// Every window, dialog and page of the editor, in the order of the book.
+// Every window, dialog and page of the editor, in the order of the book: the chapters
+// below, each in gallery_<area>.cpp.
 void TakeGalleryPictures(cGallery& gallery);
+void GalleryStage(cGallery& gallery);  // the stage window, its tool windows and dialogs
 
 }  // namespace mn::editor

@@ -72,7 +72,7 @@ void PaletteDialogs(cGallery& gallery, cStageWindow& stage) {
 
 }  // namespace
 
-void TakeGalleryPictures(cGallery& gallery) {
+void GalleryStage(cGallery& gallery) {
   cStageWindow* stage = gallery.App().StageWindow();
   if (!stage) return;
   gallery.Window("stage-window", *stage);
@@ -80,6 +80,11 @@ void TakeGalleryPictures(cGallery& gallery) {
   gallery.Modal("stage-new", [stage] { stage->SendCommand(kCmdNewStage); });
   gallery.Modal("stage-options", [stage] { stage->SendCommand(kCmdStageOptions); });
   PaletteDialogs(gallery, *stage);
+}
+
+void TakeGalleryPictures(cGallery& gallery) {
+  // One chapter per area of the editor, each in a file of its own.
+  GalleryStage(gallery);
 }
 
 }  // namespace mn::editor
