@@ -14,6 +14,13 @@
 #include <QTimer>
 
 #include "app/project.h"
+#include "flow/condition.h"
+#include "flow/condition_fields.h"
+#include "flow/flow_field_rules.h"
+#include "model/variables/var_name.h"
+#include "record/record_file.h"
+#include "ui/ask_dialogs.h"
+#include "ui/beeper.h"
 #include "model/entries/ed_chara.h"
 #include "model/entries/entry_field_rules.h"
 #include "model/entries/entry_forms.h"
@@ -280,6 +287,52 @@ TEST(FieldForm, EntryDialogTakesItsRangesFromTheEntryRules) {
   ASSERT_TRUE(block.Run(b));
   EXPECT_EQ(b.m_nGraphicKind, model::kGraphicBlock);
   EXPECT_EQ(b.m_nGraphicFrame, 0);  // a block picture has no cells: the kind's limits apply
+}
+
+// "_" beside a variable selector: no variable beeps; a common variable of a selector of
+// fixed scope is renamed through "変数名の入力" and written at once, and the selector
+// shows the new name.
+TEST(FieldForm, RenameButtonRenamesTheSelectedVariableAndWritesTheCommonNames) {
+  mn::test::cTestFolder folder;
+  std::filesystem::create_directories(folder.Path() / "data");
+  test::cRecordedBoxes boxes;
+  cCountingBeeper beeper;
+  app::cProject project;
+  model::GValInfo() = model::DefaultVarNames();
+  cFormContext context(project);
+  context.SetBeeper(&beeper);
+  const flow::cFlowFieldRules rules(context.Names(), {}, 1);
+  cFormDialog dialog(nullptr, QStringLiteral("コモン変数条件"), flow::ConditionFields(flow::kCondCommonVar), rules,
+                     &context);
+  flow::cCondition condition;
+  condition.m_nKind = flow::kCondCommonVar;
+  condition.m_nVar = 0;
+  QTimer::singleShot(0, &dialog, [&] {
+    cFieldForm& form = dialog.Form();
+    const int var = form.IndexOf("m_nVar");
+    auto* combo = static_cast<QComboBox*>(form.Widgets(var).m_pMain);
+    form.Widgets(var).m_pSide->click();  // nothing selected: a beep, no box
+    EXPECT_EQ(beeper.m_nBeeps, 1);
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    QTimer::singleShot(0, [] {
+      auto* ask = dynamic_cast<cAskTextDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(ask, nullptr);
+      EXPECT_EQ(ask->windowTitle(), QStringLiteral("変数名の入力"));
+      ask->Field()->setText(QStringLiteral("宝箱"));
+      emit ask->Field()->textEdited(ask->Field()->text());
+      ask->RunCommand(kAskOk);
+    });
+    form.Widgets(var).m_pSide->click();
+    EXPECT_EQ(combo->itemText(2), QStringLiteral("003 宝箱"));
+    EXPECT_EQ(combo->currentIndex(), 2);
+    dialog.RunCommand(kAskOk);
+  });
+  ASSERT_TRUE(dialog.Run(condition));
+  EXPECT_EQ(condition.m_nVar, 3);
+  model::cVarNameTable written;
+  ASSERT_TRUE(record::LoadTable(written, "data\\GValInfo.dat"));
+  EXPECT_EQ(model::VarNameOf(written, 3), text::Cp932("宝箱"));
 }
 
 }  // namespace
