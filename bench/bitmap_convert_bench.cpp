@@ -23,7 +23,7 @@ void ConvertMegapixelBitmap(benchmark::State& state) {
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>((i * 31 + i / 1024) & 0xFF);
   const std::string file = EncodeBmp8(1024, 1024, pixels, source);
   cConvertSettings settings;
-  settings.m_bReplaceLine = true;
+  settings.m_nReplaceLine = 1;
   for (auto _ : state) {
     std::string out;
     std::string reason;

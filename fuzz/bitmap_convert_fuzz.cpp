@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     palettes.m_aEditor[static_cast<std::size_t>(i)] = EntryOf(Rgb(i / 2, i, i));
   }
   cConvertSettings settings;
-  settings.m_bUseTransparent = true;
+  settings.m_nUseTransparent = 1;
   settings.m_nTransparent = 5;
-  settings.m_bReplaceLine = true;
+  settings.m_nReplaceLine = 1;
   settings.m_nLineSource = 9;
   settings.m_nLineOutput = 12;
   const std::string_view in(reinterpret_cast<const char*>(data), size);

@@ -1,7 +1,6 @@
 // convert-bitmap [--project DIR] [--transparent N] [--line SRC:OUT] [--out DIR |
 // --in-place] FILE...: converts 8-bit BMP files to the project's colour numbers with the
 // conversion tool's function; the output of each file is named as the tool names it.
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -23,23 +22,19 @@ bool ParseNumber(const std::string& text, int& number) {
   return number <= 255;
 }
 
-// The stored form of a file named on the command line: absolute, so that it does not
-// depend on the project folder the tool works in, and separated by backslashes.
-bool StoredOf(const std::string& native, std::string& stored) {
+fs::path AbsoluteOf(const std::string& native) {
   std::error_code ec;
   const fs::path absolute = fs::absolute(native, ec);
-  if (ec || !text::Utf8ToCp932(absolute.lexically_normal().string(), stored)) return false;
-  std::replace(stored.begin(), stored.end(), '/', '\\');
-  return true;
+  return ec ? fs::path(native) : absolute;
 }
 
 bool ParseSettings(const cToolOptions& options, media::cConvertSettings& settings, std::string& error) {
-  settings.m_bUseTransparent = options.m_transparent.has_value();
+  settings.m_nUseTransparent = options.m_transparent.has_value() ? 1 : 0;
   if (options.m_transparent && !ParseNumber(*options.m_transparent, settings.m_nTransparent)) {
     error = "--transparent needs a colour number 0..255, not " + *options.m_transparent;
     return false;
   }
-  settings.m_bReplaceLine = options.m_line.has_value();
+  settings.m_nReplaceLine = options.m_line.has_value() ? 1 : 0;
   if (options.m_line) {
     const std::size_t colon = options.m_line->find(':');
     if (colon == std::string::npos || !ParseNumber(options.m_line->substr(0, colon), settings.m_nLineSource) ||
@@ -52,11 +47,7 @@ bool ParseSettings(const cToolOptions& options, media::cConvertSettings& setting
     error = "--out and --in-place exclude each other";
     return false;
   }
-  settings.m_bSameAsInput = options.m_bInPlace;
-  if (options.m_out && !StoredOf(*options.m_out, settings.m_strFolder)) {
-    error = "the output folder " + *options.m_out + " has no Shift-JIS name";
-    return false;
-  }
+  settings.m_nSameAsInput = options.m_bInPlace ? 1 : 0;
   return true;
 }
 
@@ -69,15 +60,10 @@ int RunConvertBitmap(const cToolOptions& options) {
     std::cerr << error << "\n";
     return 2;
   }
-  std::vector<std::string> inputs;
-  std::vector<std::string> failures;
-  for (const std::string& file : options.m_args) {
-    std::string stored;
-    if (StoredOf(file, stored))
-      inputs.push_back(stored);
-    else
-      failures.push_back(file + " has no Shift-JIS name");
-  }
+  // The files are named from where the tool was started; the project may be elsewhere.
+  std::vector<fs::path> files;
+  for (const std::string& file : options.m_args) files.push_back(AbsoluteOf(file));
+  const fs::path out = options.m_out ? AbsoluteOf(*options.m_out) : fs::path();
   if (options.m_project) {
     std::error_code ec;
     fs::current_path(*options.m_project, ec);
@@ -85,6 +71,19 @@ int RunConvertBitmap(const cToolOptions& options) {
       std::cerr << "cannot enter the project folder " << *options.m_project << ": " << ec.message() << "\n";
       return 2;
     }
+  }
+  if (options.m_out && !text::StoredFormOf(out, settings.m_strFolder)) {
+    std::cerr << "the output folder " << *options.m_out << " has no Shift-JIS name\n";
+    return 2;
+  }
+  std::vector<std::string> inputs;
+  std::vector<std::string> failures;
+  for (const fs::path& file : files) {
+    std::string stored;
+    if (text::StoredFormOf(file, stored))
+      inputs.push_back(stored);
+    else
+      failures.push_back(file.string() + " has no Shift-JIS name");
   }
   media::cConvertPalettes palettes;
   if (!media::LoadConvertPalettes(palettes, error)) {

@@ -8,7 +8,9 @@
 #include "app/edit_config.h"
 #include "app/players.h"
 #include "app/startup_ui.h"
+#include "media/bitmap_convert.h"
 #include "media/editor_images.h"
+#include "record/checked_container.h"
 #include "model/database/game_database.h"
 #include "model/options/project_option.h"
 #include "model/palette/palette.h"
@@ -40,6 +42,8 @@ class cProject {
   // Which stage file is open and what changed since it was saved.
   stage::cStageDocument m_document;
   stage::cUndoHistory m_undo;
+  // The bitmap conversion tool's list of files: kept while the editor runs.
+  record::cCheckedVector<media::cConvertInput> m_convertInputs;
   // The sound and music players (set up by start-up, closed by shutdown).
   cPlayers m_players;
   bool m_bStartupComplete = false;

@@ -57,9 +57,9 @@ std::array<std::uint8_t, 256> ConversionMap(const cPaletteTable& source, const c
   std::array<std::uint8_t, 256> map{};
   for (int value = 0; value < 256; ++value) {
     std::uint8_t& out = map[static_cast<std::size_t>(value)];
-    if (settings.m_bUseTransparent && value == settings.m_nTransparent)
+    if (settings.m_nUseTransparent && value == settings.m_nTransparent)
       out = 0;
-    else if (settings.m_bReplaceLine && value == settings.m_nLineSource)
+    else if (settings.m_nReplaceLine && value == settings.m_nLineSource)
       out = static_cast<std::uint8_t>(settings.m_nLineOutput);
     else
       out = UsableNumber(NearestIndex(conversion, ColourOf(source[static_cast<std::size_t>(value)])));
@@ -148,7 +148,7 @@ bool ConvertBitmap(const std::string& out, const std::string& in, const cConvert
 }
 
 std::string ConvertedPath(const std::string& in, const cConvertSettings& settings) {
-  if (settings.m_bSameAsInput) return in;
+  if (settings.m_nSameAsInput) return in;
   return text::JoinStored(settings.m_strFolder, text::FileNameOf(in));
 }
 

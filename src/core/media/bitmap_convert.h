@@ -7,23 +7,42 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "media/colour.h"
+#include "record/field_desc.h"
+#include "record/field_record.h"
 
 namespace mn::media {
 
-struct cConvertSettings {
-  bool m_bUseTransparent = true;
-  int m_nTransparent = 0;  // source colour number that becomes 0
-  bool m_bReplaceLine = false;
-  int m_nLineSource = 1;   // source colour number that becomes m_nLineOutput
-  int m_nLineOutput = 15;
-  bool m_bSameAsInput = false;  // overwrite the input
+// The tool's settings, kept with the editor's own settings (EditConfig stores them).
+class cConvertSettings : public record::cFieldRecord {
+ public:
+  std::int32_t m_nUseTransparent = 1;
+  std::int32_t m_nTransparent = 0;  // source colour number that becomes 0
+  std::int32_t m_nReplaceLine = 0;
+  std::int32_t m_nLineSource = 1;   // source colour number that becomes m_nLineOutput
+  std::int32_t m_nLineOutput = 15;
+  std::int32_t m_nSameAsInput = 0;  // overwrite the input
   std::string m_strFolder = "bmp\\convert";  // stored path of the output folder
+  void RegisterFields(int version, record::cFieldRegistrar& r) override;
 };
+
+// One file of the tool's list: its stored path.
+class cConvertInput : public record::cFieldRecord {
+ public:
+  std::string m_strPath;
+  void RegisterFields(int version, record::cFieldRegistrar& r) override;
+};
+
+// The tool's form over cConvertSettings: the explanation, the settings with their
+// enable rules and the folder's "参照" button, which is the dialog's ("browseFolder").
+std::span<const record::cFieldDesc> BitmapConvertForm();
+inline constexpr int kMaxConvertFolderBytes = 260;
+inline constexpr int kMaxConvertInputs = 1000;
 
 struct cConvertPalettes {
   cPaletteTable m_aConversion{};  // "bmp\plt\Palette2.bmp"

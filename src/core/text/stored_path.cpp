@@ -101,6 +101,18 @@ bool StoredPathOf(const fs::path& native, const fs::path& root, std::string& sto
   return true;
 }
 
+bool StoredFormOf(const fs::path& native, std::string& stored) {
+  if (StoredPathOf(native, {}, stored)) return true;
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(native, ec).lexically_normal();
+  std::string encoded;
+  if (ec || !Utf8ToCp932(absolute.string(), encoded)) return false;
+  // A '/' is never the trail byte of a double-byte character.
+  std::replace(encoded.begin(), encoded.end(), '/', '\\');
+  stored = std::move(encoded);
+  return true;
+}
+
 std::string FileNameOf(std::string_view stored) {
   const std::size_t separator = FindLastSeparator(stored);
   return std::string(separator == std::string_view::npos ? stored : stored.substr(separator + 1));

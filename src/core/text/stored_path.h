@@ -32,6 +32,11 @@ std::string WithoutExtension(std::string_view stored);
 // The extension of the last component without its full stop; empty when it has none.
 std::string ExtensionOf(std::string_view stored);
 
+// The stored form of a file the user chose: relative to the project folder (the current
+// folder) when it lies below it, else absolute; backslash-separated either way. False
+// when its name has no CP932 form.
+bool StoredFormOf(const std::filesystem::path& native, std::string& stored);
+
 // Joins two stored paths with one backslash.
 std::string JoinStored(std::string_view folder, std::string_view name);
 

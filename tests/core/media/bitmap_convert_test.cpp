@@ -30,7 +30,7 @@ cConvertPalettes Palettes() {
 
 cConvertSettings Plain() {
   cConvertSettings s;
-  s.m_bUseTransparent = false;
+  s.m_nUseTransparent = 0;
   return s;
 }
 
@@ -49,14 +49,14 @@ TEST(BitmapConvert, ColourRules) {
     std::string m_strPixels;  // rows as stored, padding included
   };
   cConvertSettings transparent = Plain();
-  transparent.m_bUseTransparent = true;
+  transparent.m_nUseTransparent = 1;
   transparent.m_nTransparent = 0;
   cConvertSettings line = Plain();
-  line.m_bReplaceLine = true;
+  line.m_nReplaceLine = 1;
   line.m_nLineSource = 3;
   line.m_nLineOutput = 12;
   cConvertSettings both = line;
-  both.m_bUseTransparent = true;
+  both.m_nUseTransparent = 1;
   both.m_nTransparent = 3;
   const cCase cases[] = {
       {"nearest 0 -> 52, 3 -> 16, 255 -> 31, 210 -> 16, 16..207 kept", Plain(), std::string("\x34\x10\x64\xEE\x1F\x10\x10\xEE", 8)},
@@ -162,7 +162,7 @@ TEST(BitmapConvert, FilesInPlaceAndIntoTheFolderWithTheMessagesOfEachFailure) {
   EXPECT_FALSE(std::filesystem::exists("out/b.bmp"));
 
   // In place: the input is replaced by its conversion; a file that fails stays as it was.
-  settings.m_bSameAsInput = true;
+  settings.m_nSameAsInput = 1;
   std::string message;
   ASSERT_TRUE(ConvertBitmap(ConvertedPath("bmp\\a.bmp", settings), "bmp\\a.bmp", settings, Palettes(), message));
   EXPECT_EQ(mn::test::ReadFile("bmp/a.bmp"), mn::test::ReadFile("out/a.bmp"));
