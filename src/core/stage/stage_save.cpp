@@ -82,10 +82,14 @@ cFileRequest SaveStageRequest(const std::string& proposed) {
 }
 
 cCommandResult BeginSaveStage(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                              const cFileChooser& choose, cStageSaver& saver) {
+                              const cFileChooser& choose, cStageSaver& saver, const cNotify& notify) {
   cCommandResult result;
   cStage& stage = records.m_stage;
-  if (!stage.HasHero()) result.Add(kNoHeroWarning, kWarningCaption);
+  // A stage without a hero can be saved but not played.
+  if (!stage.HasHero()) {
+    if (notify) notify(cUserMessage{kNoHeroWarning, kWarningCaption, {}});
+    else result.Add(kNoHeroWarning, kWarningCaption);
+  }
   // The removed heroes must reach the file, or it would differ from what is shown.
   if (KeepLastHero(stage) > 0) doc.MarkStageModified();
 
@@ -133,28 +137,28 @@ cCommandResult FinishSaveStage(cStageDocument& doc, cStageSaver& saver, cCommand
 }
 
 cCommandResult SaveStage(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                         const cFileChooser& choose) {
+                         const cFileChooser& choose, const cNotify& notify) {
   cStageSaver saver;
-  return FinishSaveStage(doc, saver, BeginSaveStage(doc, records, overwrite, choose, saver));
+  return FinishSaveStage(doc, saver, BeginSaveStage(doc, records, overwrite, choose, saver, notify));
 }
 
 cCommandResult BeginSaveStageCommand(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                                     const cFileChooser& choose, cStageSaver& saver) {
+                                     const cFileChooser& choose, cStageSaver& saver, const cNotify& notify) {
   cCommandResult palette;
   std::string error;
   if (model::SaveCommonPalette(records.m_common, records.m_options, records.EntryContext(), &error))
     doc.CommonPaletteSaved();
   else
     palette.Add(error, kErrorCaption, error);
-  cCommandResult result = BeginSaveStage(doc, records, overwrite, choose, saver);
+  cCommandResult result = BeginSaveStage(doc, records, overwrite, choose, saver, notify);
   result.Prepend(palette);
   return result;
 }
 
 cCommandResult SaveStageCommand(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                                const cFileChooser& choose) {
+                                const cFileChooser& choose, const cNotify& notify) {
   cStageSaver saver;
-  return FinishSaveStage(doc, saver, BeginSaveStageCommand(doc, records, overwrite, choose, saver));
+  return FinishSaveStage(doc, saver, BeginSaveStageCommand(doc, records, overwrite, choose, saver, notify));
 }
 
 }  // namespace mn::stage

@@ -38,9 +38,11 @@ struct cStageSaveJob {
 // when the stage has no changes; otherwise, or when the file has no current-version
 // name yet, choose is asked for it), and the stage prepared for writing (validated,
 // placed entries taking their inherited values). The saver is then started on a copy.
-// Not started: nothing to write (m_bOk true) or no file chosen (false).
+// Not started: nothing to write (m_bOk true) or no file chosen (false). A stage
+// without a hero is saved with a warning: given to notify at once, before any file is
+// chosen, or with the result when there is none.
 cCommandResult BeginSaveStage(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                              const cFileChooser& choose, cStageSaver& saver);
+                              const cFileChooser& choose, cStageSaver& saver, const cNotify& notify = {});
 // The second half, once the saver is done (waits otherwise): begun's messages, then on
 // success the document names the written file and has no changes. A failed write adds
 // the writer's message and changes neither the document nor the file that was there.
@@ -48,7 +50,7 @@ cCommandResult BeginSaveStage(cStageDocument& doc, const cStageRecords& records,
 cCommandResult FinishSaveStage(cStageDocument& doc, cStageSaver& saver, cCommandResult begun);
 // Both halves, waiting for the saver (the tool and tests).
 cCommandResult SaveStage(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                         const cFileChooser& choose);
+                         const cFileChooser& choose, const cNotify& notify = {});
 
 // The saver's work, on any thread: the prepared stage written through the work copy,
 // then the older version dealt with. Touches only the stage given and files.
@@ -57,9 +59,9 @@ cCommandResult WriteStageSave(const cStage& prepared, const cStageSaveJob& job);
 // The two menu commands: the common palette is written first (its flag cleared on
 // success, a failure reported and the flag kept), then the stage as BeginSaveStage.
 cCommandResult BeginSaveStageCommand(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                                     const cFileChooser& choose, cStageSaver& saver);
+                                     const cFileChooser& choose, cStageSaver& saver, const cNotify& notify = {});
 // Both halves of a menu command, waiting for the saver.
 cCommandResult SaveStageCommand(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                                const cFileChooser& choose);
+                                const cFileChooser& choose, const cNotify& notify = {});
 
 }  // namespace mn::stage
