@@ -176,7 +176,8 @@ BENCHMARK(BM_ParseStage)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The stage's bytes built in memory: the save without the disk.
+// The stage's bytes built whole in memory, as the tool's convert builds them (a save
+// streams them to the disk instead).
 void BM_SerialiseStage(benchmark::State& state) {
   stage::cStage s = BigStage();
   s.PrepareForSave(Context());
