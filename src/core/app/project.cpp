@@ -16,7 +16,8 @@
 
 namespace mn::app {
 
-eStartup InitializeProject(cProject& project, cStartupUi& ui, int screenWidth, int screenHeight) {
+eStartup InitializeProject(cProject& project, cStartupUi& ui, int screenWidth, int screenHeight,
+                           media::cAudioBackend& audio) {
   if (!IsFolder(kDataFolder)) {
     if (!IsFolder(kDefaultFolder)) return eStartup::NoProject;
     if (!ui.AskYesNo(kDefaultDataQuestion, kDefaultDataCaption)) return eStartup::Declined;
@@ -28,6 +29,11 @@ eStartup InitializeProject(cProject& project, cStartupUi& ui, int screenWidth, i
   }
   CreateProjectFolders();
   RemoveStraySavesInProject();
+
+  // Without sound output the editor runs on silently; only a back end that cannot play
+  // Ogg Vorbis at all is worth a message.
+  std::string message;
+  if (!OpenPlayers(project.m_players, audio, message)) ui.ShowError(message);
 
   std::string error;
   if (!LoadEditConfig(project.m_editConfig, kEditConfigPath, screenWidth, screenHeight, &error))
@@ -140,6 +146,7 @@ void ShutdownProject(cProject& project) {
   }
   std::string error;
   if (!model::SaveVarNames(model::GValInfo(), error)) base::LogError(error);
+  ClosePlayers(project.m_players);
 }
 
 }  // namespace mn::app

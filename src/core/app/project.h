@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "app/edit_config.h"
+#include "app/players.h"
 #include "app/startup_ui.h"
+#include "media/bitmap_convert.h"
 #include "media/editor_images.h"
+#include "record/checked_container.h"
 #include "model/database/game_database.h"
 #include "model/options/project_option.h"
 #include "model/palette/palette.h"
@@ -39,6 +42,10 @@ class cProject {
   // Which stage file is open and what changed since it was saved.
   stage::cStageDocument m_document;
   stage::cUndoHistory m_undo;
+  // The bitmap conversion tool's list of files: kept while the editor runs.
+  record::cCheckedVector<media::cConvertInput> m_convertInputs;
+  // The sound and music players (set up by start-up, closed by shutdown).
+  cPlayers m_players;
   bool m_bStartupComplete = false;
   // What loading repaired or replaced, for the editor and the tool to show.
   record::cLoadWarnings m_warnings;
@@ -54,9 +61,10 @@ enum class eStartup {
 };
 
 // Start-up up to the windows: data version, default data (asked through ui), project
-// folders, stray-save sweep, EditConfig (placements clamped to the screen), the project
-// files, the last stage.
-eStartup InitializeProject(cProject& project, cStartupUi& ui, int screenWidth, int screenHeight);
+// folders, stray-save sweep, the sound and music players on audio, EditConfig
+// (placements clamped to the screen), the project files, the last stage.
+eStartup InitializeProject(cProject& project, cStartupUi& ui, int screenWidth, int screenHeight,
+                           media::cAudioBackend& audio = media::SilentAudio());
 
 // The project files in their order, each data\ else default\ else defaults, written
 // back when data\ could not be read; then the palette images, the editor images and the
@@ -75,7 +83,8 @@ const model::cPaletteLists& PaletteListsOf(const cProject& project, int palette)
 // "ミルネスタ", or "ミルネスタ  <stage path>" (UTF-8) while a stage file is open.
 std::string WindowTitle(const std::string& stagePathCp932);
 
-// Writes EditConfig (when start-up had completed) and the variable names.
+// Writes EditConfig (when start-up had completed) and the variable names, and closes the
+// players.
 void ShutdownProject(cProject& project);
 
 inline constexpr const char* kProjectLoadFailed =

@@ -28,7 +28,7 @@ cRecoveryResult RecoverBrokenStage(const std::string& storedPath) {
 
   result.m_bBroken = true;
   const fs::path stageFile = text::NativePath(storedPath);
-  const fs::path workCopy = text::NativePath(std::string(kWorkFolder) + FileNameOf(storedPath));
+  const fs::path workCopy = text::NativePath(std::string(kWorkFolder) + text::FileNameOf(storedPath));
   std::error_code ec;
   if (!fs::is_regular_file(workCopy, ec)) return result;
 

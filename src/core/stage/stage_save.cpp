@@ -24,7 +24,7 @@ namespace {
 // message in result; the file that was there is then unchanged.
 bool WriteThroughWorkCopy(const cStage& stage, const std::string& storedPath, cCommandResult& result) {
   const fs::path target = text::NativePath(storedPath);
-  const fs::path work = text::NativePath(std::string(kWorkFolder) + FileNameOf(storedPath));
+  const fs::path work = text::NativePath(std::string(kWorkFolder) + text::FileNameOf(storedPath));
   std::error_code ec;
   bool haveWorkCopy = false;
   if (fs::is_regular_file(target, ec)) {
@@ -55,7 +55,7 @@ void HandleOldVersion(const std::string& oldPath, int mode) {
   std::error_code ec;
   if (!fs::is_regular_file(old, ec)) return;
   if (mode == kOldStageMove) {
-    const fs::path dest = text::NativePath(std::string(kOldVersionFolder) + FileNameOf(oldPath));
+    const fs::path dest = text::NativePath(std::string(kOldVersionFolder) + text::FileNameOf(oldPath));
     fs::create_directories(dest.parent_path(), ec);
     fs::rename(old, dest, ec);
     if (ec) {
@@ -109,7 +109,7 @@ cCommandResult BeginSaveStage(cStageDocument& doc, const cStageRecords& records,
     if (!chosen) return result;
     if (!MakeRelative(*chosen, job.m_strPath)) result.Add(kOtherDriveMessage, kErrorCaption);
     // Another version of the same stage: the file about to be written supersedes it.
-    if (overwrite && !oldPath.empty() && WithoutExtension(oldPath) == WithoutExtension(job.m_strPath) &&
+    if (overwrite && !oldPath.empty() && text::WithoutExtension(oldPath) == text::WithoutExtension(job.m_strPath) &&
         !SameFile(oldPath, job.m_strPath))
       job.m_strOldPath = oldPath;
   }

@@ -19,7 +19,7 @@ cEditorApp::~cEditorApp() {
 bool cEditorApp::Initialize(app::cStartupUi& ui) {
   QSize screen(0, 0);
   if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->size();
-  if (app::InitializeProject(m_project, ui, screen.width(), screen.height()) != app::eStartup::Ready)
+  if (app::InitializeProject(m_project, ui, screen.width(), screen.height(), m_audio) != app::eStartup::Ready)
     return false;
 
   SetBarHeights(m_project.m_editConfig.m_nToolBarHeight, m_project.m_editConfig.m_nStatusBarHeight);
