@@ -16,6 +16,8 @@ std::string SystemError(const std::string& what, const fs::path& path) {
   return what + " " + path.string() + ": " + std::strerror(errno);
 }
 
+}  // namespace
+
 bool SyncFolder(const fs::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return false;
@@ -24,7 +26,40 @@ bool SyncFolder(const fs::path& folder) {
   return ok;
 }
 
-}  // namespace
+bool WriteFileSynced(const fs::path& path, std::string_view bytes, std::string& error) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = SystemError("cannot create", path);
+    return false;
+  }
+  std::error_code ec;
+  const char* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      error = SystemError("cannot write", path);
+      ::close(fd);
+      fs::remove(path, ec);
+      return false;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  if (::fsync(fd) != 0) {
+    error = SystemError("cannot flush", path);
+    ::close(fd);
+    fs::remove(path, ec);
+    return false;
+  }
+  if (::close(fd) != 0) {
+    error = SystemError("cannot close", path);
+    fs::remove(path, ec);
+    return false;
+  }
+  return true;
+}
 
 bool WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string& error) {
   fs::path temporary = target;
@@ -32,37 +67,7 @@ bool WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string
   // A save killed earlier may have left its temporary file; it is never the data.
   std::error_code ec;
   fs::remove(temporary, ec);
-
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = SystemError("cannot create", temporary);
-    return false;
-  }
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      error = SystemError("cannot write", temporary);
-      ::close(fd);
-      fs::remove(temporary, ec);
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  if (::fsync(fd) != 0) {
-    error = SystemError("cannot flush", temporary);
-    ::close(fd);
-    fs::remove(temporary, ec);
-    return false;
-  }
-  if (::close(fd) != 0) {
-    error = SystemError("cannot close", temporary);
-    fs::remove(temporary, ec);
-    return false;
-  }
+  if (!WriteFileSynced(temporary, bytes, error)) return false;
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     error = SystemError("cannot replace", target);
     fs::remove(temporary, ec);
