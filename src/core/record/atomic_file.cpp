@@ -26,32 +26,40 @@ bool SyncFolder(const fs::path& folder) {
   return ok;
 }
 
-bool WriteFileSynced(const fs::path& path, std::string_view bytes, std::string& error) {
+// Writes what produce gives to path (created or truncated), flushed and synced; a file
+// that could not be written in full is removed again.
+bool WriteSynced(const fs::path& path, const std::function<bool(const cFileSink& sink, std::string& error)>& produce,
+                 std::string& error) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = SystemError("cannot create", path);
     return false;
   }
-  std::error_code ec;
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      error = SystemError("cannot write", path);
-      ::close(fd);
-      fs::remove(path, ec);
-      return false;
+  const cFileSink sink = [fd, &path](std::string_view bytes, std::string& message) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+      ssize_t written = ::write(fd, data, left);
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        message = SystemError("cannot write", path);
+        return false;
+      }
+      data += written;
+      left -= static_cast<std::size_t>(written);
     }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  if (::fsync(fd) != 0) {
-    error = SystemError("cannot flush", path);
+    return true;
+  };
+  std::error_code ec;
+  auto giveUp = [&] {
     ::close(fd);
     fs::remove(path, ec);
     return false;
+  };
+  if (!produce(sink, error)) return giveUp();
+  if (::fsync(fd) != 0) {
+    error = SystemError("cannot flush", path);
+    return giveUp();
   }
   if (::close(fd) != 0) {
     error = SystemError("cannot close", path);
@@ -61,13 +69,25 @@ bool WriteFileSynced(const fs::path& path, std::string_view bytes, std::string& 
   return true;
 }
 
+bool WriteFileSynced(const fs::path& path, std::string_view bytes, std::string& error) {
+  return WriteSynced(
+      path, [bytes](const cFileSink& sink, std::string& message) { return sink(bytes, message); }, error);
+}
+
 bool WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string& error) {
+  return WriteFileAtomic(
+      target, [bytes](const cFileSink& sink, std::string& message) { return sink(bytes, message); }, error);
+}
+
+bool WriteFileAtomic(const fs::path& target,
+                     const std::function<bool(const cFileSink& sink, std::string& error)>& produce,
+                     std::string& error) {
   fs::path temporary = target;
   temporary += kSavingSuffix;
   // A save killed earlier may have left its temporary file; it is never the data.
   std::error_code ec;
   fs::remove(temporary, ec);
-  if (!WriteFileSynced(temporary, bytes, error)) return false;
+  if (!WriteSynced(temporary, produce, error)) return false;
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     error = SystemError("cannot replace", target);
     fs::remove(temporary, ec);
