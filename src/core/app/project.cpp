@@ -80,20 +80,32 @@ bool LoadProject(cProject& project, cStartupUi& ui) {
   }
   media::ComposePalettePreviews(*project.m_images, *project.m_previews);
 
-  project.m_excBitmaps.clear();
-  for (const model::cExcBmpLoad& row : model::ExcBmpLoadList(project.m_database)) {
-    media::cExcBitmapPair pair;
-    pair.m_nRow = row.m_nIndex;
-    if (!media::LoadCharaExcBitmap(row.m_strPath, row.m_bGiant, row.m_nGiantScale, pair.m_Plain,
-                                   pair.m_Mirrored, message)) {
-      ui.ShowError(message);
-      return false;
-    }
-    project.m_excBitmaps.push_back(std::move(pair));
+  if (!LoadCharaExcBitmaps(project, message)) {
+    ui.ShowError(message);
+    return false;
   }
 
   project.m_document.StageClosed();
   return true;
+}
+
+bool LoadCharaExcBitmaps(cProject& project, std::string& message) {
+  std::vector<media::cExcBitmapPair> loaded;
+  bool ok = true;
+  for (const model::cExcBmpLoad& row : model::ExcBmpLoadList(project.m_database)) {
+    media::cExcBitmapPair pair;
+    pair.m_nRow = row.m_nIndex;
+    std::string error;
+    if (media::LoadCharaExcBitmap(row.m_strPath, row.m_bGiant, row.m_nGiantScale, pair.m_Plain, pair.m_Mirrored,
+                                  error)) {
+      loaded.push_back(std::move(pair));
+    } else if (ok) {
+      message = error;
+      ok = false;
+    }
+  }
+  project.m_excBitmaps = std::move(loaded);
+  return ok;
 }
 
 bool OpenLastStage(cProject& project, const std::string& path) {

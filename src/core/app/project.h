@@ -71,6 +71,11 @@ eStartup InitializeProject(cProject& project, cStartupUi& ui, int screenWidth, i
 // character-exclusive bitmaps. False after showing the message through ui.
 bool LoadProject(cProject& project, cStartupUi& ui);
 
+// Loads the character-exclusive bitmaps of the database's table (each plain and
+// mirrored), replacing those loaded before. A row whose file does not load has no
+// picture; false with the first such message ("%s の読み込みに失敗！").
+bool LoadCharaExcBitmaps(cProject& project, std::string& message);
+
 // Opens the stage file of the last session; false (no stage open, path cleared) when
 // there is none or it cannot be read.
 bool OpenLastStage(cProject& project, const std::string& path);

@@ -16,6 +16,8 @@ std::string SystemError(const std::string& what, const fs::path& path) {
   return what + " " + path.string() + ": " + std::strerror(errno);
 }
 
+}  // namespace
+
 bool SyncFolder(const fs::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return false;
@@ -24,7 +26,53 @@ bool SyncFolder(const fs::path& folder) {
   return ok;
 }
 
-}  // namespace
+// Writes what produce gives to path (created or truncated), flushed and synced; a file
+// that could not be written in full is removed again.
+bool WriteSynced(const fs::path& path, const std::function<bool(const cFileSink& sink, std::string& error)>& produce,
+                 std::string& error) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = SystemError("cannot create", path);
+    return false;
+  }
+  const cFileSink sink = [fd, &path](std::string_view bytes, std::string& message) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+      ssize_t written = ::write(fd, data, left);
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        message = SystemError("cannot write", path);
+        return false;
+      }
+      data += written;
+      left -= static_cast<std::size_t>(written);
+    }
+    return true;
+  };
+  std::error_code ec;
+  auto giveUp = [&] {
+    ::close(fd);
+    fs::remove(path, ec);
+    return false;
+  };
+  if (!produce(sink, error)) return giveUp();
+  if (::fsync(fd) != 0) {
+    error = SystemError("cannot flush", path);
+    return giveUp();
+  }
+  if (::close(fd) != 0) {
+    error = SystemError("cannot close", path);
+    fs::remove(path, ec);
+    return false;
+  }
+  return true;
+}
+
+bool WriteFileSynced(const fs::path& path, std::string_view bytes, std::string& error) {
+  return WriteSynced(
+      path, [bytes](const cFileSink& sink, std::string& message) { return sink(bytes, message); }, error);
+}
 
 bool WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string& error) {
   return WriteFileAtomic(
@@ -39,42 +87,7 @@ bool WriteFileAtomic(const fs::path& target,
   // A save killed earlier may have left its temporary file; it is never the data.
   std::error_code ec;
   fs::remove(temporary, ec);
-
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = SystemError("cannot create", temporary);
-    return false;
-  }
-  const cFileSink sink = [fd, &temporary](std::string_view bytes, std::string& message) {
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-      ssize_t written = ::write(fd, data, left);
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        message = SystemError("cannot write", temporary);
-        return false;
-      }
-      data += written;
-      left -= static_cast<std::size_t>(written);
-    }
-    return true;
-  };
-  auto giveUp = [&] {
-    ::close(fd);
-    fs::remove(temporary, ec);
-    return false;
-  };
-  if (!produce(sink, error)) return giveUp();
-  if (::fsync(fd) != 0) {
-    error = SystemError("cannot flush", temporary);
-    return giveUp();
-  }
-  if (::close(fd) != 0) {
-    error = SystemError("cannot close", temporary);
-    fs::remove(temporary, ec);
-    return false;
-  }
+  if (!WriteSynced(temporary, produce, error)) return false;
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     error = SystemError("cannot replace", target);
     fs::remove(temporary, ec);

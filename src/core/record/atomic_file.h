@@ -25,6 +25,13 @@ bool WriteFileAtomic(const std::filesystem::path& target,
                      const std::function<bool(const cFileSink& sink, std::string& error)>& produce,
                      std::string& error);
 
+// Writes bytes to path (created or truncated), flushed and synced: the first half of an
+// atomic save, for callers that rename the file themselves. A file that could not be
+// written in full is removed again.
+bool WriteFileSynced(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+// Makes the renames inside folder durable.
+bool SyncFolder(const std::filesystem::path& folder);
+
 // Removes temporary files that a killed save left in folder (not recursive).
 // Returns how many were removed.
 int RemoveStraySaves(const std::filesystem::path& folder);

@@ -51,5 +51,6 @@ class cGallery {
 void TakeGalleryPictures(cGallery& gallery);
 void GalleryStage(cGallery& gallery);  // the stage window, its tool windows and dialogs
 void GalleryMedia(cGallery& gallery);  // the bitmap conversion tool
+void GalleryDatabase(cGallery& gallery);  // the database window, its pages and dialogs
 
 }  // namespace mn::editor

@@ -86,6 +86,7 @@ void TakeGalleryPictures(cGallery& gallery) {
   // One chapter per area of the editor, each in a file of its own.
   GalleryStage(gallery);
   GalleryMedia(gallery);
+  GalleryDatabase(gallery);
 }
 
 }  // namespace mn::editor

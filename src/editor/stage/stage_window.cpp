@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "base/error_log.h"
+#include "database/database_commands.h"
 #include "app/project.h"
 #include "model/options/project_option.h"
 #include "model/palette/palette_inheritance.h"
@@ -43,6 +44,7 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   });
   m_pFileCommands = AddStageFileCommands(*this);
   RegisterStageEditCommands(*this);
+  RegisterDatabaseCommands(*this);
 
   int menuCount = 0;
   const cMenuItem* menu = StageMenuItems(menuCount);
