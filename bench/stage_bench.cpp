@@ -19,25 +19,12 @@ namespace {
 using namespace mn;
 using bench::AllocatedMB;
 using bench::BigStage;
-
-stage::cStageContext Context() {
-  stage::cStageContext context;
-  context.m_entries.m_database.m_nAnimeSets = 10;
-  context.m_entries.m_database.m_nAnimes = 10;
-  context.m_entries.m_database.m_nEffects = 10;
-  context.m_entries.m_database.m_nCharaEffects = 10;
-  context.m_entries.m_database.m_nScrEffects = 10;
-  context.m_entries.m_database.m_nPictures = 10;
-  context.m_entries.m_database.m_nSounds = 10;
-  context.m_entries.m_database.m_nBgms = 10;
-  context.m_entries.m_nCharaExcBmps = 10;
-  return context;
-}
+using bench::BigStageContext;
 
 const std::string& StageBytes() {
   static const std::string bytes = [] {
     std::string out;
-    stage::StageFileBytes(BigStage(), Context(), out, nullptr);
+    stage::StageFileBytes(BigStage(), BigStageContext(), out, nullptr);
     return out;
   }();
   return bytes;
@@ -77,7 +64,7 @@ long ResidentBytes() {
 
 void BM_WriteStage(benchmark::State& state) {
   stage::cStage s = BigStage();
-  stage::cStageContext context = Context();
+  stage::cStageContext context = BigStageContext();
   s.PrepareForSave(context);
   for (auto _ : state) {
     std::string bytes;
@@ -101,7 +88,7 @@ BENCHMARK(BM_ReadRawBytes)->Unit(benchmark::kMillisecond);
 
 void BM_ReadStage(benchmark::State& state) {
   WriteBenchFile();
-  const stage::cStageContext context = Context();
+  const stage::cStageContext context = BigStageContext();
   double resident = 0;
   double allocated = 0;
   for (auto _ : state) {
@@ -138,7 +125,7 @@ void BM_ParseStage(benchmark::State& state) {
   file.m_strName = BenchFile();
   file.m_bytes = StageBytes();
   file.m_nVersion = record::g_nCurrentVersion;
-  const stage::cStageContext context = Context();
+  const stage::cStageContext context = BigStageContext();
   for (auto _ : state) {
     stage::cStage s;
     std::string error;
@@ -155,7 +142,7 @@ namespace {
 // The stage's bytes built in memory: the save without the disk.
 void BM_SerialiseStage(benchmark::State& state) {
   stage::cStage s = BigStage();
-  s.PrepareForSave(Context());
+  s.PrepareForSave(BigStageContext());
   for (auto _ : state) {
     std::string bytes;
     record::RecordFileBytes(s, bytes, nullptr);

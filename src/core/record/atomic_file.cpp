@@ -12,10 +12,6 @@ namespace mn::record {
 namespace fs = std::filesystem;
 namespace {
 
-std::string SystemError(const std::string& what, const fs::path& path) {
-  return what + " " + path.string() + ": " + std::strerror(errno);
-}
-
 bool SyncFolder(const fs::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return false;
@@ -26,65 +22,65 @@ bool SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string& error) {
+bool WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string& error, int* errorNumber) {
   fs::path temporary = target;
   temporary += kSavingSuffix;
   // A save killed earlier may have left its temporary file; it is never the data.
   std::error_code ec;
   fs::remove(temporary, ec);
 
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = SystemError("cannot create", temporary);
+  // Each failure keeps the system's reason before anything else can change errno.
+  auto fail = [&](const std::string& what, const fs::path& path, int fd) {
+    const int number = errno;
+    error = what + " " + path.string() + ": " + std::strerror(number);
+    if (errorNumber) *errorNumber = number;
+    if (fd >= 0) ::close(fd);
+    fs::remove(temporary, ec);
     return false;
-  }
+  };
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot create", temporary, -1);
   const char* data = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
     ssize_t written = ::write(fd, data, left);
     if (written < 0) {
       if (errno == EINTR) continue;
-      error = SystemError("cannot write", temporary);
-      ::close(fd);
-      fs::remove(temporary, ec);
-      return false;
+      return fail("cannot write", temporary, fd);
     }
     data += written;
     left -= static_cast<std::size_t>(written);
   }
-  if (::fsync(fd) != 0) {
-    error = SystemError("cannot flush", temporary);
-    ::close(fd);
-    fs::remove(temporary, ec);
-    return false;
-  }
-  if (::close(fd) != 0) {
-    error = SystemError("cannot close", temporary);
-    fs::remove(temporary, ec);
-    return false;
-  }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    error = SystemError("cannot replace", target);
-    fs::remove(temporary, ec);
-    return false;
-  }
+  if (::fsync(fd) != 0) return fail("cannot flush", temporary, fd);
+  if (::close(fd) != 0) return fail("cannot close", temporary, -1);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("cannot replace", target, -1);
   SyncFolder(target.parent_path());
   return true;
 }
 
-int RemoveStraySaves(const fs::path& folder) {
-  int removed = 0;
+bool IsDiskFull(int errorNumber) { return errorNumber == ENOSPC || errorNumber == EDQUOT; }
+
+std::vector<fs::path> StraySaves(const fs::path& folder) {
+  std::vector<fs::path> found;
+  const std::string suffix = kSavingSuffix;
   std::error_code ec;
   for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
        !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    const std::string suffix = kSavingSuffix;
+    std::error_code typeError;
     if (name.size() > suffix.size() &&
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
-        it->is_regular_file(ec)) {
-      std::error_code removeError;
-      if (fs::remove(it->path(), removeError)) ++removed;
-    }
+        it->is_regular_file(typeError))
+      found.push_back(it->path());
+  }
+  return found;
+}
+
+int RemoveStraySaves(const fs::path& folder) {
+  int removed = 0;
+  for (const fs::path& stray : StraySaves(folder)) {
+    std::error_code ec;
+    if (fs::remove(stray, ec)) ++removed;
   }
   return removed;
 }

@@ -5,17 +5,24 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mn::record {
 
 // The suffix of the temporary file of a save in progress ("<name>.saving").
 inline constexpr const char* kSavingSuffix = ".saving";
 
-bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes,
-                     std::string& error);
+// False with a message naming the file and the system's reason; errorNumber (when
+// given) receives the system's error number of the step that failed.
+bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, std::string& error,
+                     int* errorNumber = nullptr);
 
-// Removes temporary files that a killed save left in folder (not recursive).
-// Returns how many were removed.
+// The system's error numbers that mean the disk (or the user's share of it) is full.
+bool IsDiskFull(int errorNumber);
+
+// The temporary files that killed saves left in folder (not recursive).
+std::vector<std::filesystem::path> StraySaves(const std::filesystem::path& folder);
+// Removes them. Returns how many were removed.
 int RemoveStraySaves(const std::filesystem::path& folder);
 
 // Reads a whole file. False with a message when it cannot be opened or read.

@@ -2,46 +2,69 @@
 
 #include "stage/stamping.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
+#include "base/disk_space.h"
 #include "base/error_log.h"
 #include "model/options/project_option.h"
 #include "model/palette/palette_files.h"
 #include "record/atomic_file.h"
-#include "stage/broken_stage.h"
 #include "stage/stage_file.h"
 #include "stage/stage_paths.h"
+#include "stage/work_copy.h"
+#include "text/cp932.h"
 #include "text/stored_path.h"
 
 namespace mn::stage {
 namespace fs = std::filesystem;
 namespace {
 
+// The reason shown under the message: the system's own words where it gave some.
+std::string ReasonOf(int errorNumber, const std::string& error) {
+  return errorNumber != 0 ? std::strerror(errorNumber) : error;
+}
+
 // Writes the stage to storedPath through the work copy. False with the message in
 // result; the file that was there is then unchanged.
 bool WriteThroughWorkCopy(cStage& stage, const std::string& storedPath, const cStageContext& context,
                           cCommandResult& result) {
+  std::string error;
+  int errorNumber = 0;
+  auto fail = [&] {
+    result.Add(StageWriteFailedText(storedPath, record::IsDiskFull(errorNumber), ReasonOf(errorNumber, error)),
+               kErrorCaption, error);
+    return false;
+  };
+  stage.PrepareForSave(context);
+  std::string bytes;
+  if (!record::RecordFileBytes(stage, bytes, &error)) return fail();
+
   const fs::path target = text::NativePath(storedPath);
-  const fs::path work = text::NativePath(std::string(kWorkFolder) + FileNameOf(storedPath));
+  const fs::path work = WorkCopyPath(storedPath);
   std::error_code ec;
   bool haveWorkCopy = false;
   if (fs::is_regular_file(target, ec)) {
-    std::string bytes;
-    std::string error;
-    fs::create_directories(work.parent_path(), ec);
-    if (!record::ReadWholeFile(target, bytes, error) || !record::WriteFileAtomic(work, bytes, error)) {
-      result.Add(error, kErrorCaption, error);
-      return false;
-    }
+    eWorkCopy made = eWorkCopy::Linked;
+    if (!MakeWorkCopy(target, work, made, error, errorNumber)) return fail();
     haveWorkCopy = true;
   }
-  std::string error;
-  const bool written = SaveStageFile(stage, storedPath, context, &error);
-  if (!written) result.Add(error, kErrorCaption, error);
+  // A save that cannot fit is refused before it starts, so that no half-written
+  // temporary fills the disk; the file that is there stays as it was.
+  bool written = false;
+  const std::optional<std::uintmax_t> free = base::FreeDiskBytes(target.parent_path());
+  if (free && *free < bytes.size()) {
+    errorNumber = ENOSPC;
+    error = base::Format("%s: %ju bytes free, %zu bytes needed", target.c_str(), *free, bytes.size());
+  } else {
+    written = record::WriteFileAtomic(target, bytes, error, &errorNumber);
+  }
   if (haveWorkCopy && !fs::remove(work, ec)) base::TraceText(kWorkCopyNotRemoved);
-  return written;
+  return written || fail();
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -69,6 +92,14 @@ void HandleOldVersion(const std::string& oldPath, int mode) {
 }
 
 }  // namespace
+
+std::string StageWriteFailedText(const std::string& storedPath, bool diskFull, const std::string& reason) {
+  const std::string shown = text::Cp932ToUtf8(storedPath);
+  std::string text = diskFull ? "ディスクの空き容量が足りないため、ステージファイル " + shown + " を保存できませんでした！"
+                              : "ステージファイル " + shown + " を保存できませんでした！";
+  if (!reason.empty()) text += "\n(" + reason + ")";
+  return text;
+}
 
 cFileRequest SaveStageRequest(const std::string& proposed) {
   cFileRequest request;

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
+#include "base/disk_space.h"
 #include "document_fixture.h"
 #include "model/palette/palette_files.h"
 #include "record/record_file.h"
@@ -13,6 +19,7 @@
 #include "stage/new_stage.h"
 #include "stage/stage_file.h"
 #include "stage/stage_loader.h"
+#include "stage/work_copy.h"
 #include "support/test_folder.h"
 #include "text/stored_path.h"
 
@@ -167,6 +174,94 @@ TEST(StageSave, CommandWritesTheCommonPaletteAndCancelKeepsTheStageFlag) {
   EXPECT_TRUE(fs::exists(text::NativePath(model::kCommonPalettePath)));
   EXPECT_FALSE(f.m_doc.m_bCommonPaletteModified);
   EXPECT_TRUE(f.m_doc.m_bStageModified);
+}
+
+// The work copy is a hard link to the stage file, so it needs no room; once the new file
+// is in place under the stage's name the link still holds the previous bytes, which is
+// what a save that dies before removing it leaves for the recovery.
+TEST(StageSave, WorkCopyIsAHardLinkThatKeepsThePreviousBytes) {
+  cFixture f;
+  f.WriteStage("data\\stg4\\w.stg4_513", "previous");
+  const std::string previous = test::ReadFile("data/stg4/w.stg4_513");
+  const fs::path work = WorkCopyPath(".\\data\\stg4\\w.stg4_513");
+  EXPECT_EQ(work, fs::path("data/work/w.stg4_513"));
+  eWorkCopy made = eWorkCopy::Copied;
+  std::string error;
+  int number = 0;
+  ASSERT_TRUE(MakeWorkCopy("data/stg4/w.stg4_513", work, made, error, number)) << error;
+  EXPECT_EQ(made, eWorkCopy::Linked);
+  EXPECT_EQ(fs::hard_link_count("data/stg4/w.stg4_513"), 2u);
+  f.WriteStage("data\\stg4\\w.stg4_513", "newer");
+  EXPECT_EQ(test::ReadFile(work), previous);
+  // Should the stage file then be found torn, the next open takes the previous stage.
+  std::string torn = test::ReadFile("data/stg4/w.stg4_513");
+  torn.resize(torn.size() / 2);
+  test::WriteFile("data/stg4/w.stg4_513", torn);
+  EXPECT_TRUE(RecoverBrokenStage("data\\stg4\\w.stg4_513").m_bRecovered);
+  EXPECT_EQ(f.StageNameIn("data\\stg4\\w.stg4_513"), "previous");
+}
+
+// Where links fail (another file system) the work copy is a copy of the bytes.
+TEST(StageSave, WorkCopyIsACopyWhereLinksFail) {
+  cFixture f;
+  struct stat here {}, there {};
+  const fs::path other = "/dev/shm";
+  if (::stat(".", &here) != 0 || ::stat(other.c_str(), &there) != 0 || here.st_dev == there.st_dev)
+    GTEST_SKIP() << "no second file system to link across";
+  const fs::path work = other / ("milnesta-work-" + std::to_string(::getpid()));
+  f.WriteStage("data\\stg4\\c.stg4_513", "copied");
+  eWorkCopy made = eWorkCopy::Linked;
+  std::string error;
+  int number = 0;
+  const bool ok = MakeWorkCopy("data/stg4/c.stg4_513", work, made, error, number);
+  const std::string copied = ok ? test::ReadFile(work) : std::string();
+  std::error_code ec;
+  fs::remove(work, ec);
+  ASSERT_TRUE(ok) << error;
+  EXPECT_EQ(made, eWorkCopy::Copied);
+  EXPECT_EQ(copied, test::ReadFile("data/stg4/c.stg4_513"));
+  EXPECT_EQ(fs::hard_link_count("data/stg4/c.stg4_513"), 1u);
+}
+
+// Only the new file needs room, the previous one stays reachable through the link; a
+// save that cannot fit is refused before it starts, and its message names the stage.
+TEST(StageSave, ASaveNeedsRoomForTheNewFileOnlyAndAFullDiskNamesTheStage) {
+  for (bool fits : {true, false}) {
+    SCOPED_TRACE(fits);
+    cFixture f;
+    f.WriteStage("data\\stg4\\s.stg4_513", "previous");
+    const std::string previous = test::ReadFile("data/stg4/s.stg4_513");
+    f.m_doc.StageLoaded(".\\data\\stg4\\s.stg4_513");
+    f.m_doc.MarkStageModified();
+    f.m_stage.m_strName = "newer";
+    cFixture::PlaceChara(f.m_stage, 1, 1, 0);
+    std::string bytes;
+    ASSERT_TRUE(StageFileBytes(f.m_stage, f.m_records.Context(), bytes));
+    const std::uintmax_t free = fits ? bytes.size() : bytes.size() - 1;
+    int asked = 0;
+    base::SetDiskProbe([&](const fs::path&) {
+      ++asked;
+      return std::optional<std::uintmax_t>(free);
+    });
+    const cCommandResult result = SaveStage(f.m_doc, f.m_records, true, nullptr);
+    base::SetDiskProbe({});
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(result.m_bOk, fits);
+    EXPECT_TRUE(fs::is_empty("data/work"));
+    EXPECT_FALSE(fs::exists("data/stg4/s.stg4_513.saving"));
+    if (fits) {
+      EXPECT_EQ(f.StageNameIn("data\\stg4\\s.stg4_513"), "newer");
+      EXPECT_TRUE(result.m_messages.empty());
+    } else {
+      EXPECT_EQ(test::ReadFile("data/stg4/s.stg4_513"), previous);
+      EXPECT_TRUE(f.m_doc.m_bStageModified);
+      ASSERT_EQ(result.m_messages.size(), 1u);
+      EXPECT_EQ(result.m_messages[0].m_strText,
+                std::string("ディスクの空き容量が足りないため、ステージファイル .\\data\\stg4\\s.stg4_513 を保存できませんでした！\n(") +
+                    std::strerror(ENOSPC) + ")");
+      EXPECT_EQ(result.m_messages[0].m_strCaption, "エラー");
+    }
+  }
 }
 
 // A save that died after the work copy was written and while the stage file was
