@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "flow/command_editing.h"
 #include "flow/command_fields.h"
 #include "flow/command_types.h"
 #include "flow/condition_tables.h"
@@ -230,6 +231,8 @@ bool EnabledBySpecial(eSpecialRule rule, const cFlowCommand& c) {
       return hpOrSp;
     case eSpecialRule::StatusInvincible:
       return leftStatus && charaSubject;
+    case eSpecialRule::GraphicOffset:
+      return GraphicOffsetRange(c.Param(0)).m_bEnabled;
     case eSpecialRule::FormationAim: {
       const int formation = c.m_pShot ? c.m_pShot->m_nFormation : 0;
       return formation != 3 && formation != 4 && formation != 5;

@@ -36,8 +36,8 @@ constexpr std::uint32_t kDistanceSet = Bit(1) | Bit(2);
 
 cFieldDesc Decimal(cFieldDesc d) {
   d.m_eKind = K::Decimal;
-  d.m_nMin = 0;
-  d.m_nMax = 99;  // tenths: 0.0 .. 9.9
+  d.m_dMin = 0.0;
+  d.m_dMax = 9.9;
   d.m_dStep = 0.1;
   return d;
 }
@@ -59,9 +59,9 @@ cFieldDesc Decimal(cFieldDesc d) {
 // Formation and its three parameters, count, direction and the summon offsets.
 #define MN_FORMATION                                                                    \
   Opt(Sh("m_nFormation", "フォーメーション", K::Options), kFormationNames),                \
-      Scoped(Sh("m_anFormParam", "", K::FormationParam), "m_nFormation", 0),              \
-      Scoped(Sh("m_anFormParam", "", K::FormationParam), "m_nFormation", 1),              \
-      Scoped(Sh("m_anFormParam", "", K::FormationParam), "m_nFormation", 2)
+      Scoped(Sh(kFormParamKeys[0], "", K::FormationParam), "m_nFormation", 0),              \
+      Scoped(Sh(kFormParamKeys[1], "", K::FormationParam), "m_nFormation", 1),              \
+      Scoped(Sh(kFormParamKeys[2], "", K::FormationParam), "m_nFormation", 2)
 #define MN_SUMMON_PLACE                                                     \
   Sh("m_nCount", "数", K::Number, 1, 127),                                   \
       Opt(Sh("m_nShotDir", "方向", K::Options), kDirections),                \
@@ -203,9 +203,9 @@ cFields Shot() {
       When(Sh("m_nForce", "勢力", K::Number, 0, 7), "m_bSameForce", Bit(0)),
       Giant(),
       Opt(Sh("m_nShotKind", "移動タイプ", K::Options), kMoveTypeNames),
-      Scoped(Sh("m_anMoveParam", "", K::MoveTypeParam), "m_nShotKind", 0),
-      Scoped(Sh("m_anMoveParam", "", K::MoveTypeParam), "m_nShotKind", 1),
-      Scoped(Sh("m_anMoveParam", "", K::MoveTypeParam), "m_nShotKind", 2),
+      Scoped(Sh(kMoveParamKeys[0], "", K::MoveTypeParam), "m_nShotKind", 0),
+      Scoped(Sh(kMoveParamKeys[1], "", K::MoveTypeParam), "m_nShotKind", 1),
+      Scoped(Sh(kMoveParamKeys[2], "", K::MoveTypeParam), "m_nShotKind", 2),
       Sh("m_bSyncScroll", "オートスクロールとシンクロ（移動タイプが誘導移動系なら推奨）", K::Check),
       Sh("m_nShotSpeed", "速度", K::Number, -200, 200),
       Sh("m_nShotSpeedClone", "＋分身値×", K::Number, -200, 200),
@@ -227,7 +227,7 @@ cFields Shot() {
       Sh("m_nImpact", "衝撃(hbl)", K::Number, -20, 20),
       Row(Sh("m_nEffect", "エフェクト", K::Number), T::Effect, "なし"),
       Opt(Sh("m_nItemPalette", "取得アイテム", K::Options), kItemPalettes),
-      When(Scoped(Sh("m_nItemNo", "", K::PaletteEntry), "m_nItemPalette"), "m_nItemPalette", Bit(1) | Bit(2)),
+      When(Entries(Sh("m_nItemNo", "", K::PaletteEntry), "m_nItemPalette", 2, 1), "m_nItemPalette", Bit(1) | Bit(2)),
       MN_COMMON_TAIL,
   };
   return f;
@@ -252,7 +252,7 @@ cFields Sword() {
       Sh("m_nImpact", "衝撃(hbl)", K::Number, -20, 20),
       Row(Sh("m_nEffect", "エフェクト", K::Number), T::Effect, "なし"),
       Opt(Sh("m_nItemPalette", "取得アイテム", K::Options), kItemPalettes),
-      When(Scoped(Sh("m_nItemNo", "", K::PaletteEntry), "m_nItemPalette"), "m_nItemPalette", Bit(1) | Bit(2)),
+      When(Entries(Sh("m_nItemNo", "", K::PaletteEntry), "m_nItemPalette", 2, 1), "m_nItemPalette", Bit(1) | Bit(2)),
       Sh("m_bTransparent", "透明", K::Check),
       Sh("m_nZ", "Z座標", K::Number, 0, 7),
       // Shown, not editable: validation sets it from the sword type.
@@ -266,7 +266,7 @@ cFields SummonBlock() {
   static const cFieldDesc f[] = {
       Opt(Sh("m_nBlockMode", "召喚タイプ", K::Options), kBlockModes),
       Opt(Sh("m_nPalette", "", K::Options), kSummonPalettes),
-      Scoped(Sh("m_nEntryNo", "", K::PaletteEntry), "m_nPalette"),
+      Entries(Sh("m_nEntryNo", "", K::PaletteEntry), "m_nPalette", 0, 0),
       Sh("m_bFailIfHero", "召喚先に、ブロックに当たる主人公がいれば失敗", K::Check),
       Sh("m_bFailIfEnemy", "召喚先に、ブロックに当たる敵がいれば失敗", K::Check),
       MN_FORMATION, MN_SUMMON_PLACE, MN_COMMON_TAIL,
@@ -277,7 +277,7 @@ cFields SummonBlock() {
 cFields SummonChara() {
   static const cFieldDesc f[] = {
       Opt(Sh("m_nPalette", "", K::Options), kSummonPalettes),
-      Scoped(Sh("m_nEntryNo", "", K::PaletteEntry), "m_nPalette"),
+      Entries(Sh("m_nEntryNo", "", K::PaletteEntry), "m_nPalette", 1, 0),
       Sh("m_bRange", "存在時間(1/10s)", K::Check),
       When(Sh("m_nRange", "存在時間(1/10s)", K::Number, 1, 9999), "m_bRange", Bit(1)),
       Opt(Sh("m_nForceMode", "勢力", K::Options), kForceModes),
@@ -292,7 +292,7 @@ cFields SummonChara() {
 cFields SummonItem() {
   static const cFieldDesc f[] = {
       Opt(Sh("m_nPalette", "", K::Options), kSummonPalettes),
-      Scoped(Sh("m_nEntryNo", "", K::PaletteEntry), "m_nPalette"),
+      Entries(Sh("m_nEntryNo", "", K::PaletteEntry), "m_nPalette", 2, 0),
       Sh("m_bRange", "存在時間(1/10s)", K::Check),
       When(Sh("m_nRange", "存在時間(1/10s)", K::Number, 1, 9999), "m_bRange", Bit(1)),
       MN_FORMATION, MN_SUMMON_PLACE, MN_COMMON_TAIL,

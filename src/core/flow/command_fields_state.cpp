@@ -6,6 +6,25 @@
 #include "flow/field_builders.h"
 
 namespace mn::flow::fields {
+namespace {
+
+// The message text: 29 lines of 39 characters, a double-byte character counting as one.
+cFieldDesc MessageText() {
+  cFieldDesc d = Cmd("m_strText", "", K::Text, 0, 0);
+  d.m_nLines = 29;
+  d.m_nLineChars = 39;
+  d.m_bCountChars = true;
+  return d;
+}
+
+// The one-line code text of "コードの実行".
+cFieldDesc CodeText() {
+  cFieldDesc d = Cmd("m_strText", "コード", K::Code, 0, 0);
+  d.m_nMaxBytes = 100;
+  return d;
+}
+
+}  // namespace
 
 cFields StageClear() {
   static const cFieldDesc f[] = {
@@ -26,7 +45,7 @@ cFields GameWait() {
 
 cFields Message() {
   static const cFieldDesc f[] = {
-      Cmd("m_strText", "", K::Text, 0, 0),
+      MessageText(),
       Opt(Pm(0, "表示位置", K::Options), kMessagePositions),
       When(Pm(1, "座標X(bl)", K::Number, 0, 20), "P0", Bit(7) | Bit(8)),
       When(Pm(2, "座標Y(bl)", K::Number, 0, 15), "P0", Bit(7) | Bit(8)),
@@ -88,7 +107,7 @@ cFields StatusOp2() {
 cFields GetItem() {
   static const cFieldDesc f[] = {
       Opt(Pm(0, "", K::Options), kSummonPalettes),
-      Scoped(Pm(1, "", K::PaletteEntry), "P0"),
+      Entries(Pm(1, "", K::PaletteEntry), "P0", 2, 0),
       Parallel(),
   };
   return f;
@@ -99,7 +118,7 @@ cFields Graphic() {
       Opt(Pm(0, "", K::Options), kGraphicKinds),
       Scoped(Pm(1, "", K::Graphic, 1, 119), "P0"),
       // Kind 1: -19..19, kind 4: -239..239, other kinds disabled.
-      When(Scoped(Pm(2, "ズレ", K::Graphic, -19, 19), "P0"), "P0", Bit(1) | Bit(4)),
+      Special(Scoped(Pm(2, "ズレ", K::Number, -239, 239), "P0"), eSpecialRule::GraphicOffset),
       Parallel(),
   };
   return f;
@@ -218,7 +237,7 @@ cFields Bgm() {
 }
 
 cFields Code() {
-  static const cFieldDesc f[] = {Cmd("m_strText", "コード", K::Code, 0, 100), Parallel()};
+  static const cFieldDesc f[] = {CodeText(), Parallel()};
   return f;
 }
 
@@ -226,7 +245,7 @@ cFields FlowChange() {
   static const cFieldDesc f[] = {
       Opt(Pm(0, "操作", K::Options), kFlowChangeOps),
       When(Opt(Pm(1, "削除ID", K::Options), kDeleteIds), "P0", Bit(1) | Bit(2)),
-      When(Cmd("m_listFlows", "フローの設定", K::FlowsButton, 0, 0), "P0", Bit(0) | Bit(1)),
+      When(Cmd("m_listFlows", "フローの設定", K::Button, 0, 0), "P0", Bit(0) | Bit(1)),
   };
   return f;
 }

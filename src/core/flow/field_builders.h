@@ -4,33 +4,39 @@
 
 namespace mn::flow::fields {
 
-using S = eFieldSource;
 using K = eFieldKind;
 using T = eDatabaseTable;
 
+inline const char* const kFormParamKeys[] = {"m_anFormParam[0]", "m_anFormParam[1]", "m_anFormParam[2]"};
+inline const char* const kMoveParamKeys[] = {"m_anMoveParam[0]", "m_anMoveParam[1]", "m_anMoveParam[2]"};
 inline const char* const kParamKeys[] = {"P0", "P1", "P2",  "P3",  "P4",  "P5",  "P6",  "P7",  "P8",
                                   "P9", "P10", "P11", "P12", "P13", "P14", "P15", "P16", "P17"};
 
-inline cFieldDesc Make(S source, const char* key, int param, const char* label, K kind, int min, int max) {
-  cFieldDesc d{source, key, param, label, kind};
+inline cFieldDesc Make(const char* record, const char* key, const char* label, K kind, int min, int max) {
+  cFieldDesc d;
+  d.m_szRecord = record;
+  d.m_szKey = key;
+  d.m_szLabel = label;
+  d.m_eKind = kind;
   d.m_nMin = min;
   d.m_nMax = max;
   return d;
 }
+// A member of the command (or of the edited condition) itself.
 inline cFieldDesc Cmd(const char* key, const char* label, K kind, int min = 0, int max = 1) {
-  return Make(S::Command, key, 0, label, kind, min, max);
+  return Make(nullptr, key, label, kind, min, max);
 }
 inline cFieldDesc Mv(const char* key, const char* label, K kind, int min = 0, int max = 1) {
-  return Make(S::Move, key, 0, label, kind, min, max);
+  return Make(kMoveRecord, key, label, kind, min, max);
 }
 inline cFieldDesc Sh(const char* key, const char* label, K kind, int min = 0, int max = 1) {
-  return Make(S::Shot, key, 0, label, kind, min, max);
+  return Make(kShotRecord, key, label, kind, min, max);
 }
 inline cFieldDesc Pm(int n, const char* label, K kind, int min = 0, int max = 1) {
-  return Make(S::Param, kParamKeys[n], n, label, kind, min, max);
+  return Make(nullptr, kParamKeys[n], label, kind, min, max);
 }
 inline cFieldDesc Rec(const char* key, const char* label, K kind, int min = 0, int max = 1) {
-  return Make(S::Record, key, 0, label, kind, min, max);
+  return Make(nullptr, key, label, kind, min, max);
 }
 inline cFieldDesc Opt(cFieldDesc d, cOptionTable options) {
   d.m_eKind = K::Options;
@@ -54,6 +60,15 @@ inline cFieldDesc Scoped(cFieldDesc d, const char* scopeKey, int index = 0) {
   d.m_nIndex = index;
   return d;
 }
+// A palette-entry selector of entry kind (0 blocks, 1 characters, 2 items) whose palette
+// is the control scopeKey's value minus commonValue (0 common, 1 stage, else none).
+inline cFieldDesc Entries(cFieldDesc d, const char* scopeKey, int kind, int commonValue) {
+  d.m_eKind = K::PaletteEntry;
+  d.m_szScopeKey = scopeKey;
+  d.m_nIndex = kind;
+  d.m_nMin = commonValue;
+  return d;
+}
 inline cFieldDesc ShowOnly(cFieldDesc d) {
   d.m_bShowOnly = true;
   return d;
@@ -65,7 +80,7 @@ inline cFieldDesc CharaVarsWhen(cFieldDesc d, const char* kindKey, int kindValue
   return d;
 }
 inline cFieldDesc Special(cFieldDesc d, eSpecialRule rule) {
-  d.m_eSpecial = rule;
+  d.m_nSpecial = static_cast<std::int8_t>(rule);
   return d;
 }
 

@@ -4,6 +4,7 @@
 
 #include "flow/command_catalogue.h"
 #include "flow/command_types.h"
+#include "flow/field_desc.h"
 #include "flow/flow.h"
 #include "flow/record_lists.h"
 
@@ -79,6 +80,24 @@ void cFlowCommand::RegisterFields(int, record::cFieldRegistrar& r) {
   r.Add(m_nSound, "m_nSound");
   r.Add(m_bMuteOffscreen, "m_bMuteOffscreen");
   r.Add(m_nAnime, "m_nAnime");
+}
+
+record::cFieldRecord* cFlowCommand::FieldChild(std::string_view name, int index) {
+  if (index >= 0) return nullptr;
+  if (name == kMoveRecord) return m_pMove.get();
+  if (name == kShotRecord) return m_pShot.get();
+  return nullptr;
+}
+
+record::cFieldRef cFlowCommand::FieldExtra(std::string_view name, int index) {
+  if (index >= 0 || name.size() < 2 || name[0] != 'P') return {};
+  int n = 0;
+  for (const char c : name.substr(1)) {
+    if (c < '0' || c > '9' || n > 1000) return {};
+    n = n * 10 + (c - '0');
+  }
+  if (static_cast<std::size_t>(n) >= m_anParams.size()) return {};
+  return record::cFieldRef::Of(m_anParams[static_cast<std::size_t>(n)]);
 }
 
 void cFlowCommand::Read(record::cByteReader& in) {

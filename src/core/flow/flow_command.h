@@ -42,6 +42,10 @@ class cFlowCommand : public record::cFieldRecord {
   ~cFlowCommand() override;
 
   void RegisterFields(int version, record::cFieldRegistrar& r) override;
+  // Forms reach the movement record as "move", the shot record as "shot" and
+  // parameter n as "P<n>".
+  record::cFieldRecord* FieldChild(std::string_view name, int index) override;
+  record::cFieldRef FieldExtra(std::string_view name, int index) override;
   // Base part, movement, shot, flows, parameters, then the upgrades of old data. The
   // owner validates afterwards (it knows the database sizes).
   void Read(record::cByteReader& in) override;

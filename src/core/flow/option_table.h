@@ -4,9 +4,11 @@
 #include <span>
 #include <string>
 
+#include "record/field_desc.h"
+
 namespace mn::flow {
 
-using cOptionTable = std::span<const char* const>;
+using record::cOptionTable;
 
 // The row's text, or nullptr when index lies outside the table.
 inline const char* TableText(cOptionTable table, long long index) {

@@ -38,6 +38,8 @@ double DoubleElement(const cNumericField& field, std::size_t index = 0) {
 }  // namespace
 
 void cFieldRecord::RegisterFields(int, cFieldRegistrar&) {}
+cFieldRecord* cFieldRecord::FieldChild(std::string_view, int) { return nullptr; }
+cFieldRef cFieldRecord::FieldExtra(std::string_view, int) { return {}; }
 
 cFieldRegistrar cFieldRecord::Fields(int version) const {
   cFieldRegistrar registrar;

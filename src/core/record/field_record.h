@@ -5,10 +5,12 @@
 //   int32 M, M texts (int32 L = length + 1, then L bytes with the NUL unless L is 1),
 // then whatever sub-lists a derived record appends.
 #include <string>
+#include <string_view>
 
 #include "record/byte_reader.h"
 #include "record/byte_writer.h"
 #include "record/dump_node.h"
+#include "record/field_ref.h"
 #include "record/field_registrar.h"
 
 namespace mn::record {
@@ -43,6 +45,13 @@ class cFieldRecord {
 
   // The current version's members, for the editor's bound controls and for tests.
   cFieldRegistrar Fields(int version) const;
+
+  // What a form reaches beyond the registered members (record/field_ref.h): a
+  // sub-record by name (index -1) or an element of a record list, and members kept
+  // outside the registrar (a command's parameters "P<n>", elements of value lists).
+  // The base has none.
+  virtual cFieldRecord* FieldChild(std::string_view name, int index);
+  virtual cFieldRef FieldExtra(std::string_view name, int index);
 
  protected:
   // Base parts of Read / Write / Dump that derived records call first.

@@ -45,6 +45,35 @@ cFileRequest Request(const char* folder, const char* title, const char* filter, 
   return request;
 }
 
+using K = record::eFieldKind;
+
+constexpr record::cFieldDesc Browse(const char* key) {
+  record::cFieldDesc d{key, "参照...", K::Button};
+  d.m_bInline = true;
+  return d;
+}
+
+constexpr record::cFieldDesc PaletteFileField() {
+  record::cFieldDesc d{"m_strPaletteFile", "ステージパレットファイル", K::Line, 0, 0, 1, kMaxStagePathBytes};
+  d.m_enable = {"m_nPalette", record::Bit(kNewPaletteFile)};
+  return d;
+}
+
+constexpr record::cFieldDesc BrowsePalette() {
+  record::cFieldDesc d = Browse("browsePalette");
+  d.m_enable = {"m_nPalette", record::Bit(kNewPaletteFile)};
+  return d;
+}
+
+const record::cFieldDesc kNewStageForm[] = {
+    {"m_strTemplate", "テンプレートステージ", K::Line, 0, 0, 1, kMaxStagePathBytes},
+    Browse("browseTemplate"),
+    {"m_nPalette", "ステージパレット", K::Options, 0, 3, 1, 0, kNewStagePaletteChoices},
+    PaletteFileField(),
+    BrowsePalette(),
+    {nullptr, "※テンプレートステージは最新バージョンのファイルが読み込まれます。", K::Label},
+};
+
 }  // namespace
 
 cFileRequest LoadStagePaletteRequest() {
@@ -56,6 +85,14 @@ cFileRequest SaveStagePaletteRequest() {
 cFileRequest TemplateStageRequest() {
   return Request("data\\stg4\\", "ステージの選択", "StageFile ( *.stg4_* )", "*.stg4_*", "");
 }
+void cNewStageChoices::RegisterFields(int, record::cFieldRegistrar& r) {
+  r.Add(m_strTemplate, "m_strTemplate");
+  r.Add(m_nPalette, "m_nPalette");
+  r.Add(m_strPaletteFile, "m_strPaletteFile");
+}
+
+std::span<const record::cFieldDesc> NewStageForm() { return kNewStageForm; }
+
 cFileRequest PaletteFileRequest() {
   return Request("data\\plt4\\", "ステージパレットの選択", "PaletteFile ( *.plt4 )", "*.plt4", "");
 }

@@ -2,8 +2,11 @@
 // Creating a stage from a template, and reading or writing the stage palette alone
 // (*.plt4 files in data\plt4\).
 #include <filesystem>
+#include <span>
 #include <string>
 
+#include "record/field_desc.h"
+#include "record/field_record.h"
 #include "stage/stage_document.h"
 
 namespace mn::stage {
@@ -18,12 +21,23 @@ inline constexpr const char* kNewStagePaletteChoices[] = {
     "上記ステージのパレットをそのまま使用", "データなし", "コモンパレットをコピー",
     "ステージパレットファイルからコピー"};
 
-// The new-stage dialog's choices (remembered in the editor settings).
-struct cNewStageChoices {
+// The new-stage dialog's choices.
+class cNewStageChoices : public record::cFieldRecord {
+ public:
+  cNewStageChoices() = default;
+  cNewStageChoices(std::string templatePath, std::int32_t palette, std::string paletteFile)
+      : m_strTemplate(std::move(templatePath)), m_nPalette(palette), m_strPaletteFile(std::move(paletteFile)) {}
   std::string m_strTemplate = "data\\stg4\\Default.stg4_***";  // stored; empty: the defaults
-  int m_nPalette = kNewPaletteEmpty;
+  std::int32_t m_nPalette = kNewPaletteEmpty;
   std::string m_strPaletteFile;  // stored, for kNewPaletteFile
+  void RegisterFields(int version, record::cFieldRegistrar& r) override;
 };
+
+// The dialog's form; its two "参照..." buttons are the dialog's ("browseTemplate",
+// "browsePalette"): they ask for a file through the stage's file requests.
+std::span<const record::cFieldDesc> NewStageForm();
+// The longest stored path the game program accepts, in CP932 bytes.
+inline constexpr int kMaxStagePathBytes = 259;
 
 inline constexpr const char* kNewStageQuestion = "現在のステージは破棄されます。\n新規作成しますか？\n";
 inline constexpr const char* kNewStageQuestionCaption = "新規作成の確認";

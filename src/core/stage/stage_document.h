@@ -55,6 +55,8 @@ struct cFileRequest {
   std::string m_strProposed;    // stored path proposed as the name; may be empty
 };
 using cFileChooser = std::function<std::optional<std::filesystem::path>(const cFileRequest&)>;
+// Shows a message at once (a warning the user reads before choosing a file).
+using cNotify = std::function<void(const cUserMessage&)>;
 // A yes/no question: true for yes.
 using cYesNo = std::function<bool(const std::string& text, const std::string& caption)>;
 

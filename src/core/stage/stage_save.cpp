@@ -113,10 +113,14 @@ cFileRequest SaveStageRequest(const std::string& proposed) {
 }
 
 cCommandResult SaveStage(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                         const cFileChooser& choose) {
+                         const cFileChooser& choose, const cNotify& notify) {
   cCommandResult result;
   cStage& stage = records.m_stage;
-  if (!stage.HasHero()) result.Add(kNoHeroWarning, kWarningCaption);
+  // A stage without a hero can be saved but not played.
+  if (!stage.HasHero()) {
+    if (notify) notify(cUserMessage{kNoHeroWarning, kWarningCaption, {}});
+    else result.Add(kNoHeroWarning, kWarningCaption);
+  }
   // The removed heroes must reach the file, or it would differ from what is shown.
   if (KeepLastHero(stage) > 0) doc.MarkStageModified();
 
@@ -150,14 +154,14 @@ cCommandResult SaveStage(cStageDocument& doc, const cStageRecords& records, bool
 }
 
 cCommandResult SaveStageCommand(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                                const cFileChooser& choose) {
+                                const cFileChooser& choose, const cNotify& notify) {
   cCommandResult palette;
   std::string error;
   if (model::SaveCommonPalette(records.m_common, records.m_options, records.EntryContext(), &error))
     doc.CommonPaletteSaved();
   else
     palette.Add(error, kErrorCaption, error);
-  cCommandResult result = SaveStage(doc, records, overwrite, choose);
+  cCommandResult result = SaveStage(doc, records, overwrite, choose, notify);
   result.m_messages.insert(result.m_messages.begin(), palette.m_messages.begin(), palette.m_messages.end());
   return result;
 }

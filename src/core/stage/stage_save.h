@@ -32,13 +32,14 @@ cFileRequest SaveStageRequest(const std::string& proposed);
 // and nothing at all when the stage has no changes); otherwise, or when the file has
 // no current-version name yet, choose is asked for the file (none: cancelled, false).
 // A failed write returns the writer's message and changes neither the document nor
-// the file that was there.
+// the file that was there. A stage without a hero is saved with a warning: given to
+// notify at once, before any file is chosen, or with the result when there is none.
 cCommandResult SaveStage(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                         const cFileChooser& choose);
+                         const cFileChooser& choose, const cNotify& notify = {});
 
 // The two menu commands: the common palette is written first (its flag cleared on
 // success, a failure reported and the flag kept), then SaveStage.
 cCommandResult SaveStageCommand(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                                const cFileChooser& choose);
+                                const cFileChooser& choose, const cNotify& notify = {});
 
 }  // namespace mn::stage

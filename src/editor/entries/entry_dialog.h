@@ -1,10 +1,15 @@
 #pragma once
-// The entry dialog opened on a palette entry or on a placed object. Until the full
-// entry editors exist it edits what every entry has in common: the name, the graphic
-// kind and number, and the graphic cell. The caller applies inheritance and
-// normalisation afterwards as for any other palette edit.
+// The entry dialog opened on a palette entry or on a placed object: a form over what
+// every entry has (the name and the graphic with its kind, number and cell), with the
+// ranges the entry rules give for the graphic kind and the "一覧" picture list. The
+// caller commits the edited entry through the core (stage/entry_commit.h).
+#include "model/entries/entry_rules.h"
 
 class QWidget;
+
+namespace mn::app {
+class cProject;
+}
 
 namespace mn::model {
 class cEntryBase;
@@ -12,10 +17,9 @@ class cEntryBase;
 
 namespace mn::editor {
 
-// The role of the entry being edited: it decides which parents it may inherit from.
-enum eEntryRole : int { kRolePlaced = 0, kRoleStagePalette = 1, kRoleCommonPalette = 2 };
-
-// Runs the dialog modally on entry; true when the user confirmed a change.
-bool EditEntryDialog(QWidget* parent, model::cEntryBase& entry, int kind, int role);
+// Runs the dialog modally on entry (a cEdBlock, cEdChara or cEdItem as kind says); on
+// OK the entry holds the edited values and the result is true.
+bool EditEntryDialog(QWidget* parent, app::cProject& project, model::cEntryBase& entry, int kind,
+                     model::eEntryRole role);
 
 }  // namespace mn::editor

@@ -7,7 +7,8 @@
 
 #include "app/project.h"
 #include "stage/stage_command_ids.h"
-#include "stage/stage_window.h"
+#include "stage/stage_session.h"
+#include "ui/command_table.h"
 
 namespace mn::editor {
 namespace {
@@ -28,8 +29,9 @@ constexpr cForwardKey kForwardKeys[] = {
 
 }  // namespace
 
-cGroupInfoWindow::cGroupInfoWindow(cStageWindow& stage) : cDialog(nullptr, false), m_stage(stage) {
-  setParent(&stage, Qt::Tool);
+cGroupInfoWindow::cGroupInfoWindow(cStageSession& session, cCommandTable& commands, QWidget& owner)
+    : cDialog(nullptr, false), m_session(session), m_commands(commands) {
+  setParent(&owner, Qt::Tool);
   setWindowTitle(QStringLiteral("キャラのグループ情報"));
   setObjectName(QStringLiteral("GroupInfoWindow"));
   auto* grid = new QGridLayout(this);
@@ -55,8 +57,8 @@ cGroupInfoWindow::cGroupInfoWindow(cStageWindow& stage) : cDialog(nullptr, false
 bool cGroupInfoWindow::ForwardKey(int qtKey, bool ctrl) {
   for (const cForwardKey& key : kForwardKeys) {
     if (key.m_nKey != qtKey || key.m_bCtrl != ctrl) continue;
-    if (key.m_nCommand == kSpaceCommand) m_stage.Session().CyclePaletteType();
-    else m_stage.SendCommand(key.m_nCommand);
+    if (key.m_nCommand == kSpaceCommand) m_session.CyclePaletteType();
+    else m_commands.Send(key.m_nCommand);
     return true;
   }
   return false;

@@ -13,13 +13,14 @@ class QPushButton;
 
 namespace mn::editor {
 
-class cStageWindow;
+class cCommandTable;
+class cStageSession;
 
 inline constexpr int kGroupCount = 60;
 
 class cGroupInfoWindow : public cDialog {
  public:
-  explicit cGroupInfoWindow(cStageWindow& stage);
+  cGroupInfoWindow(cStageSession& session, cCommandTable& commands, QWidget& owner);
 
   QPushButton* GroupButton(int group) const { return m_apButtons[static_cast<std::size_t>(group)]; }
   // Passes key (with Ctrl held or not) on to the stage window; false when it is not one
@@ -34,7 +35,8 @@ class cGroupInfoWindow : public cDialog {
   void reject() override {}
 
  private:
-  cStageWindow& m_stage;
+  cStageSession& m_session;
+  cCommandTable& m_commands;
   std::array<QPushButton*, kGroupCount> m_apButtons{};
 };
 

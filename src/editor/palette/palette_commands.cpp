@@ -7,8 +7,9 @@
 #include "palette/palette_window.h"
 #include "palette/palette_windows.h"
 #include "palette/range_dialog.h"
+#include "stage/entry_commit.h"
 #include "stage/palette_refresh.h"
-#include "stage/stage_window.h"
+#include "stage/stage_session.h"
 #include "ui/ask_dialogs.h"
 #include "ui/beeper.h"
 
@@ -25,17 +26,21 @@ bool cPaletteWindows::Refused() {
 }
 
 void cPaletteWindows::Edited(int palette) {
-  app::cProject& project = m_stage.Project();
+  app::cProject& project = m_session.Project();
   stage::RefreshAfterPaletteEdit(palette, project.m_stage, project.m_commonPalette, project.m_database,
                                  project.m_options);
   if (palette == model::kPaletteCommon) project.m_document.MarkCommonPaletteModified();
   else project.m_document.MarkStageModified();
-  m_stage.Session().PalettesEdited();
-  m_stage.Session().ViewChanged();
+  Redraw();
+}
+
+void cPaletteWindows::Redraw() {
+  m_session.PalettesEdited();
+  m_session.ViewChanged();
 }
 
 bool cPaletteWindows::RunCommand(cPaletteWindow& window, int command) {
-  app::cProject& project = m_stage.Project();
+  app::cProject& project = m_session.Project();
   const int palette = window.Palette();
   const model::cPaletteEdit edit{project.m_commonPalette, &project.m_stage.m_palette, project.m_options, palette};
   const int index = window.Selected();
@@ -75,12 +80,15 @@ bool cPaletteWindows::RunCommand(cPaletteWindow& window, int command) {
       case kPalCmdEdit: {
         model::cEntryList<E>& list = edit.List<E>();
         if (index < 1 || index >= list.Count()) return Refused();
-        const int role = palette == model::kPaletteCommon ? kRoleCommonPalette : kRoleStagePalette;
-        E& entry = list[static_cast<std::size_t>(index)];
-        if (!EditEntryDialog(&window, entry, E::kKind, role)) return false;
-        // Values the dialog changed in inherited groups come from the parent again.
-        entry.ApplyInheritance(&project.m_commonPalette.List<E>(), &project.m_stage.m_palette.List<E>());
-        return true;
+        const model::eEntryRole role =
+            palette == model::kPaletteCommon ? model::eEntryRole::CommonPalette : model::eEntryRole::StagePalette;
+        E work = list[static_cast<std::size_t>(index)];
+        if (!EditEntryDialog(&window, project, work, E::kKind, role)) return false;
+        const stage::cStageRecords records{project.m_stage, project.m_commonPalette, project.m_options,
+                                           project.m_database};
+        // The commit refreshes what inherits from the palette and marks it modified.
+        if (stage::CommitPaletteEntry<E>(records, project.m_document, palette, index, std::move(work))) Redraw();
+        return false;
       }
       default: return false;
     }
@@ -93,7 +101,7 @@ bool cPaletteWindows::RunCommand(cPaletteWindow& window, int command) {
 }
 
 bool cPaletteWindows::ApplyRange(cPaletteWindow& window, const cRangeChoice& choice) {
-  app::cProject& project = m_stage.Project();
+  app::cProject& project = m_session.Project();
   const model::cPaletteEdit edit{project.m_commonPalette, &project.m_stage.m_palette, project.m_options,
                                  window.Palette()};
   const bool done = WithEntryKind(window.Kind(), [&]<class E>() {

@@ -14,9 +14,9 @@
 #include "app/project.h"
 #include "palette/palette_command_ids.h"
 #include "palette/palette_windows.h"
-#include "stage/stage_menu.h"
-#include "stage/stage_window.h"
+#include "stage/stage_session.h"
 #include "text/cp932.h"
+#include "ui/menu_bar.h"
 #include "ui/surface_paint.h"
 #include "ui/window_manager.h"
 
@@ -100,7 +100,7 @@ void cPaletteWindow::BuildToolBar() {
   for (int i = 1; i < static_cast<int>(std::size(kRightClickButtons)); ++i)
     m_aToolActions.emplace_back(kRightClickButtons[i].m_nCommand, actions[before + i]);
 
-  cStageSession& session = m_owner.Stage().Session();
+  cStageSession& session = m_owner.Session();
   for (int tool = 0; tool <= 4; ++tool)
     m_commands.AddCheck(kPalCmdToolPen + tool,
                         [this, &session, tool] {
@@ -148,7 +148,7 @@ void cPaletteWindow::OnCommand(int command) {
 }
 
 const model::cPaletteLists& cPaletteWindow::Lists() const {
-  return app::PaletteListsOf(m_owner.Stage().Project(), m_nPalette);
+  return app::PaletteListsOf(m_owner.Session().Project(), m_nPalette);
 }
 
 int cPaletteWindow::EntryCount() const {
@@ -174,7 +174,7 @@ int cPaletteWindow::EntryAtView(int x, int y) const {
 
 stage::cPaletteMarks cPaletteWindow::Marks() const {
   stage::cPaletteMarks marks;
-  const cPickedEntry& picked = m_owner.Stage().Session().Picked();
+  const cPickedEntry& picked = m_owner.Session().Picked();
   if (picked.m_nPalette == m_nPalette && picked.m_nKind == m_nKind) marks.m_nPicked = picked.m_nIndex;
   cPaletteClipboards& clips = m_owner.Clipboards();
   WithEntryKind(m_nKind, [&]<class E>() {
@@ -197,7 +197,7 @@ const media::cSurface& cPaletteWindow::Compose() {
 }
 
 QString cPaletteWindow::StatusText() const {
-  const cPickedEntry& picked = m_owner.Stage().Session().Picked();
+  const cPickedEntry& picked = m_owner.Session().Picked();
   if (picked.m_nPalette != m_nPalette || picked.m_nKind != m_nKind) return {};
   if (picked.m_nIndex < 0 || picked.m_nIndex >= EntryCount()) return {};
   const model::cPaletteLists& lists = Lists();
@@ -245,7 +245,7 @@ void cPaletteWindow::OnLButtonDown() {
   const int index = EntryAtView(Mouse().m_nX, Mouse().m_nY);
   if (index < 0) return;
   if (index > 0) m_nSelected = index;
-  m_owner.Stage().Session().PickEntry(m_nPalette, m_nKind, index);
+  m_owner.Session().PickEntry(m_nPalette, m_nKind, index);
 }
 
 void cPaletteWindow::OnRButtonDown() {
@@ -253,7 +253,7 @@ void cPaletteWindow::OnRButtonDown() {
   if (index < 1) return;
   m_nSelected = index;
   update();
-  if (m_owner.Stage().Session().RightClickMode() == kRightClickEdit) SendCommand(kPalCmdEdit);
+  if (m_owner.Session().RightClickMode() == kRightClickEdit) SendCommand(kPalCmdEdit);
   else TrackPopup(*m_pEditMenu);
 }
 

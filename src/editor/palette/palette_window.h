@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "media/surface.h"
-#include "stage/command_table.h"
+#include "ui/command_table.h"
 #include "stage/palette_picture.h"
 #include "ui/dialog.h"
 

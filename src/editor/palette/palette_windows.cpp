@@ -6,7 +6,8 @@
 #include "palette/group_info_window.h"
 #include "palette/palette_window.h"
 #include "stage/stage_command_ids.h"
-#include "stage/stage_window.h"
+#include "stage/stage_session.h"
+#include "ui/command_table.h"
 #include "ui/stored_placement.h"
 
 namespace mn::editor {
@@ -38,28 +39,28 @@ void RestorePlacement(QWidget& window, const app::cWindowPlacement& placement, c
 
 }  // namespace
 
-cPaletteWindows::cPaletteWindows(cStageWindow& stage) : QObject(&stage), m_stage(stage) {
+cPaletteWindows::cPaletteWindows(cStageSession& session, cCommandTable& commands, QWidget& owner)
+    : QObject(&owner), m_session(session), m_commands(commands), m_owner(owner) {
   setObjectName(QStringLiteral("PaletteWindows"));
-  app::cEditConfig& config = stage.Project().m_editConfig;
+  app::cEditConfig& config = session.Project().m_editConfig;
   for (int kind : kKinds)
     for (int palette : kPalettes) {
-      auto* window = new cPaletteWindow(*this, palette, kind, &stage);
+      auto* window = new cPaletteWindow(*this, palette, kind, &owner);
       m_apWindows[SlotOf(palette, kind)] = window;
       window->Create(0, false);
-      RestorePlacement(*window, config.m_aPlacements[static_cast<std::size_t>(PlacementOf(palette, kind))], stage,
+      RestorePlacement(*window, config.m_aPlacements[static_cast<std::size_t>(PlacementOf(palette, kind))], owner,
                        static_cast<int>(SlotOf(palette, kind)));
     }
-  m_pGroup = new cGroupInfoWindow(stage);
+  m_pGroup = new cGroupInfoWindow(session, commands, owner);
   m_pGroup->m_fnCloseRequested = [this] { SetGroupOpen(false); };
   m_pGroup->Create(0, false);
-  RestorePlacement(*m_pGroup, config.m_aPlacements[app::kPlaceGroupInfo], stage, -1);
+  RestorePlacement(*m_pGroup, config.m_aPlacements[app::kPlaceGroupInfo], owner, -1);
 
-  cStageSession& session = stage.Session();
   connect(&session, &cStageSession::PaletteTypeChanged, this, [this] { UpdateVisibility(); });
   connect(&session, &cStageSession::BrushChanged, this, [this] { RefreshAll(); });
   connect(&session, &cStageSession::ToolChanged, this, [this] { RefreshAll(); });
   connect(&session, &cStageSession::PalettesChanged, this, [this] { RefreshAll(); });
-  stage.installEventFilter(this);
+  owner.installEventFilter(this);
   for (cPaletteWindow* window : m_apWindows) window->installEventFilter(this);
   m_pGroup->installEventFilter(this);
   RegisterStageCommands();
@@ -71,7 +72,7 @@ cPaletteWindows::~cPaletteWindows() {
   // exist; the stage window has stored their placements before.
   for (QObject* window : m_apWindows) window->removeEventFilter(this);
   m_pGroup->removeEventFilter(this);
-  m_stage.removeEventFilter(this);
+  m_owner.removeEventFilter(this);
   delete m_pGroup;
   for (cPaletteWindow*& window : m_apWindows) {
     delete window;
@@ -85,33 +86,33 @@ cPaletteWindow* cPaletteWindows::Window(int palette, int kind) const {
   return m_apWindows[SlotOf(palette, kind)];
 }
 
-stage::cGraphicSources cPaletteWindows::Sources() const { return app::GraphicSourcesOf(m_stage.Project()); }
+stage::cGraphicSources cPaletteWindows::Sources() const { return app::GraphicSourcesOf(m_session.Project()); }
 
 bool cPaletteWindows::PaletteOpen(int palette) const {
   const int slot = palette == model::kPaletteCommon ? app::kPlaceCommonBlock : app::kPlaceStageBlock;
-  return m_stage.Project().m_editConfig.m_aPlacements[static_cast<std::size_t>(slot)].m_nOpen != 0;
+  return m_session.Project().m_editConfig.m_aPlacements[static_cast<std::size_t>(slot)].m_nOpen != 0;
 }
 
 void cPaletteWindows::SetPaletteOpen(int palette, bool open) {
-  app::cEditConfig& config = m_stage.Project().m_editConfig;
+  app::cEditConfig& config = m_session.Project().m_editConfig;
   for (int kind : kKinds)
     config.m_aPlacements[static_cast<std::size_t>(PlacementOf(palette, kind))].m_nOpen = open ? 1 : 0;
   UpdateVisibility();
 }
 
 bool cPaletteWindows::GroupOpen() const {
-  return m_stage.Project().m_editConfig.m_aPlacements[app::kPlaceGroupInfo].m_nOpen != 0;
+  return m_session.Project().m_editConfig.m_aPlacements[app::kPlaceGroupInfo].m_nOpen != 0;
 }
 
 void cPaletteWindows::SetGroupOpen(bool open) {
-  m_stage.Project().m_editConfig.m_aPlacements[app::kPlaceGroupInfo].m_nOpen = open ? 1 : 0;
+  m_session.Project().m_editConfig.m_aPlacements[app::kPlaceGroupInfo].m_nOpen = open ? 1 : 0;
   UpdateVisibility();
 }
 
 bool cPaletteWindows::Wanted(const QWidget* window) const {
   if (m_bMinimised) return false;
   if (window == m_pGroup) return GroupOpen();
-  const int type = m_stage.Session().PaletteType();
+  const int type = m_session.PaletteType();
   for (int palette : kPalettes)
     if (window == Window(palette, type)) return PaletteOpen(palette);
   return false;
@@ -123,7 +124,7 @@ void cPaletteWindows::UpdateVisibility() {
 }
 
 void cPaletteWindows::StorePlacements() {
-  app::cEditConfig& config = m_stage.Project().m_editConfig;
+  app::cEditConfig& config = m_session.Project().m_editConfig;
   for (int kind : kKinds)
     for (int palette : kPalettes)
       StoreWindowPlacement(*Window(palette, kind), config.m_aPlacements[static_cast<std::size_t>(PlacementOf(palette, kind))]);
@@ -136,7 +137,7 @@ void cPaletteWindows::RefreshAll() {
 
 void cPaletteWindows::FocusPaletteWindow() {
   // The stage palette's window when it shows, else the common one.
-  const int type = m_stage.Session().PaletteType();
+  const int type = m_session.PaletteType();
   for (int palette : {model::kPaletteStage, model::kPaletteCommon}) {
     cPaletteWindow* window = Window(palette, type);
     if (window->isVisible()) {
@@ -148,7 +149,7 @@ void cPaletteWindows::FocusPaletteWindow() {
 }
 
 void cPaletteWindows::RegisterStageCommands() {
-  cCommandTable& commands = m_stage.Commands();
+  cCommandTable& commands = m_commands;
   commands.AddCheck(kCmdShowCommonPalette, [this] { SetPaletteOpen(model::kPaletteCommon, !PaletteOpen(model::kPaletteCommon)); },
                     [this] { return PaletteOpen(model::kPaletteCommon); });
   commands.AddCheck(kCmdShowStagePalette, [this] { SetPaletteOpen(model::kPaletteStage, !PaletteOpen(model::kPaletteStage)); },
@@ -162,20 +163,20 @@ void cPaletteWindows::RegisterStageCommands() {
   for (const auto& [command, type] : typeCommands) {
     commands.AddCheck(command,
                       [this, type = type] {
-                        m_stage.Session().SetPaletteType(type);
+                        m_session.SetPaletteType(type);
                         FocusPaletteWindow();
                       },
-                      [this, type = type] { return m_stage.Session().PaletteType() == type; });
+                      [this, type = type] { return m_session.PaletteType() == type; });
   }
 }
 
 bool cPaletteWindows::eventFilter(QObject* watched, QEvent* event) {
   // A modal dialog that hid every registered window shows them all again when it
   // ends: the ones that should stay hidden are hidden again.
-  if (event->type() == QEvent::Show && watched != &m_stage && !Wanted(static_cast<QWidget*>(watched)))
+  if (event->type() == QEvent::Show && watched != &m_owner && !Wanted(static_cast<QWidget*>(watched)))
     QMetaObject::invokeMethod(this, [this] { UpdateVisibility(); }, Qt::QueuedConnection);
-  if (watched == &m_stage && event->type() == QEvent::WindowStateChange) {
-    const bool minimised = m_stage.isMinimized();
+  if (watched == &m_owner && event->type() == QEvent::WindowStateChange) {
+    const bool minimised = m_owner.isMinimized();
     if (minimised != m_bMinimised) {
       m_bMinimised = minimised;
       UpdateVisibility();
@@ -184,6 +185,8 @@ bool cPaletteWindows::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-cPaletteWindows& CreatePaletteWindows(cStageWindow& stage) { return *new cPaletteWindows(stage); }
+cPaletteWindows& CreatePaletteWindows(cStageSession& session, cCommandTable& commands, QWidget& owner) {
+  return *new cPaletteWindows(session, commands, owner);
+}
 
 }  // namespace mn::editor

@@ -17,8 +17,9 @@
 namespace mn::editor {
 
 class cGroupInfoWindow;
+class cCommandTable;
 class cPaletteWindow;
-class cStageWindow;
+class cStageSession;
 class iBeeper;
 
 // Calls f.template operator()<E>() with the entry type of kind (model::kKindBlock ...).
@@ -52,10 +53,13 @@ struct cRangeChoice {
 class cPaletteWindows : public QObject {
   Q_OBJECT
  public:
-  explicit cPaletteWindows(cStageWindow& stage);
+  // session: what the stage window and its tool windows share; commands: the stage
+  // window's command table; owner: the stage window, whose minimising hides them.
+  cPaletteWindows(cStageSession& session, cCommandTable& commands, QWidget& owner);
   ~cPaletteWindows() override;
 
-  cStageWindow& Stage() { return m_stage; }
+  cStageSession& Session() { return m_session; }
+  cCommandTable& Commands() { return m_commands; }
   cPaletteWindow* Window(int palette, int kind) const;
   cGroupInfoWindow* GroupWindow() const { return m_pGroup; }
   cPaletteClipboards& Clipboards() { return m_clipboards; }
@@ -89,9 +93,13 @@ class cPaletteWindows : public QObject {
   void FocusPaletteWindow();
   // What follows every successful edit of palette: refresh, normalise, redraw.
   void Edited(int palette);
+  // The palette windows and the view show the palettes again.
+  void Redraw();
   bool Refused();
 
-  cStageWindow& m_stage;
+  cStageSession& m_session;
+  cCommandTable& m_commands;
+  QWidget& m_owner;
   std::array<cPaletteWindow*, 6> m_apWindows{};
   cGroupInfoWindow* m_pGroup = nullptr;
   cPaletteClipboards m_clipboards;
@@ -100,6 +108,6 @@ class cPaletteWindows : public QObject {
 };
 
 // Creates the tool windows of the stage window and registers their commands.
-cPaletteWindows& CreatePaletteWindows(cStageWindow& stage);
+cPaletteWindows& CreatePaletteWindows(cStageSession& session, cCommandTable& commands, QWidget& owner);
 
 }  // namespace mn::editor

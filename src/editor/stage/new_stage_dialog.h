@@ -6,7 +6,7 @@
 
 #include "stage/new_stage.h"
 #include "ui/dialog.h"
-#include "ui/form.h"
+#include "ui/field_form.h"
 
 class QComboBox;
 class QLineEdit;
@@ -38,14 +38,12 @@ class cNewStageDialog : public cDialog {
   QLineEdit* PaletteFileEdit() const;
 
  private:
-  void Browse(const stage::cFileRequest& request, std::string& target);
-  void UpdateBrowse();
+  void Browse(const stage::cFileRequest& request, const char* key);
 
   stage::cFileChooser m_fnChoose;
   cCreate m_fnCreate;
   stage::cNewStageChoices m_work;
-  cForm<stage::cNewStageChoices> m_form;
-  QWidget* m_pBrowsePalette = nullptr;
+  cFieldForm m_form;
 };
 
 }  // namespace mn::editor

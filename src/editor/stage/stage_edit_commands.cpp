@@ -6,7 +6,8 @@
 #include "app/project.h"
 #include "stage/clears.h"
 #include "stage/stage_command_ids.h"
-#include "stage/stage_options_dialog.h"
+#include "stage/stage_options.h"
+#include "ui/form_dialog.h"
 #include "stage/stage_window.h"
 #include "ui/message_box.h"
 
@@ -24,14 +25,14 @@ void RestoreStep(cStageSession& session, bool undo) {
 
 void StageOptions(cStageWindow& window) {
   app::cProject& project = window.Project();
-  cStageOptionValues values;
-  values.m_nUndoLevels = project.m_stage.m_nUndoLevels;
-  values.m_nWheelDirection = project.m_stage.m_nWheelDirection;
-  cStageOptionsDialog dialog;
-  if (!dialog.Ask(values)) return;
-  const std::string error = ApplyStageOptions(project, values);
+  stage::cStageOptions options = stage::StageOptionsOf(project.m_stage);
+  cFormDialog dialog(&window, QStringLiteral("ステージオプション"), stage::StageOptionsForm());
+  if (!dialog.Run(options)) return;
+  const stage::cUndoLevelsChange change =
+      stage::ApplyStageOptions(project.m_stage, project.m_document, project.m_undo, options);
+  if (!change.m_strTrace.empty()) ShowFrameworkError("%s", change.m_strTrace.c_str());
   window.Session().StageEdited();
-  if (!error.empty()) ShowErrorFor(&window, "%s", error.c_str());
+  if (!change.m_strError.empty()) ShowErrorFor(&window, "%s", change.m_strError.c_str());
 }
 
 }  // namespace

@@ -152,22 +152,21 @@ void cStageFileCommands::OpenStage() {
 
 bool cStageFileCommands::SaveStage(bool overwrite, bool withCommonPalette) {
   app::cProject& project = m_window.Project();
-  // A stage without a hero can be saved but not played: the user hears it before
-  // choosing a file, not after the save.
-  const bool noHero = !project.m_stage.HasHero();
-  if (noHero)
-    MessageBoxes().Show(&m_window, QString::fromUtf8(stage::kNoHeroWarning), QString::fromUtf8(stage::kWarningCaption));
+  // A warning of the save is read before a file is chosen, not after the save.
+  const stage::cNotify notify = [this](const stage::cUserMessage& message) {
+    cWaitWindow* wait = cWaitWindow::Current();
+    if (wait) wait->Pause();
+    MessageBoxes().Show(&m_window, QString::fromStdString(message.m_strText),
+                        QString::fromStdString(message.m_strCaption));
+    if (wait) wait->Resume();
+  };
   stage::cCommandResult result;
   {
     cWaitWindow wait(&m_window, stage::kSaveWaitText, stage::kSaveWaitCaption);
     const stage::cFileChooser choose = ChooserPausingWait();
-    result = withCommonPalette ? stage::SaveStageCommand(project.m_document, Records(), overwrite, choose)
-                               : stage::SaveStage(project.m_document, Records(), overwrite, choose);
+    result = withCommonPalette ? stage::SaveStageCommand(project.m_document, Records(), overwrite, choose, notify)
+                               : stage::SaveStage(project.m_document, Records(), overwrite, choose, notify);
   }
-  if (noHero)
-    std::erase_if(result.m_messages, [](const stage::cUserMessage& message) {
-      return message.m_strText == stage::kNoHeroWarning;
-    });
   ShowMessages(result, kWriteFailed);
   // A save removes surplus heroes and may have named a new file.
   m_window.Session().DocumentChanged();

@@ -5,8 +5,8 @@
 
 #include "app/project.h"
 #include "entries/entry_dialog.h"
-#include "model/palette/palette_inheritance.h"
 #include "stage/edit_lookup.h"
+#include "stage/entry_commit.h"
 #include "stage/flood_fill.h"
 #include "stage/line_tool.h"
 #include "stage/region.h"
@@ -30,8 +30,8 @@ class cWaitCursor {
 
 cStageTools::cStageTools(cStageSession& session)
     : m_session(session),
-      m_fnEditEntry([](QWidget* parent, model::cEntryBase& entry, int kind) {
-        return EditEntryDialog(parent, entry, kind, kRolePlaced);
+      m_fnEditEntry([&session](QWidget* parent, model::cEntryBase& entry, int kind) {
+        return EditEntryDialog(parent, session.Project(), entry, kind, model::eEntryRole::Placed);
       }) {}
 
 void cStageTools::SetMouseCell(int x, int y) {
@@ -205,12 +205,9 @@ void cStageTools::EditPlaced(int index, int kind) {
   app::cProject& project = m_session.Project();
   E copy = stage::LayerOf<E>(project.m_stage).At(index);
   if (!m_fnEditEntry || !m_fnEditEntry(m_pDialogParent, copy, kind)) return;
-  copy.ApplyInheritance(&project.m_commonPalette.List<E>(), &project.m_stage.m_palette.List<E>());
-  model::NormaliseEntry(
-      copy, model::MakeEntryContext(project.m_database, project.m_commonPalette, &project.m_stage.m_palette), true);
-  stage::RecordUndo(m_session.UndoHook(), stage::LayerFlagOf(kind));
-  stage::LayerOf<E>(project.m_stage).SetCopy(index, copy);
-  m_session.StageEdited();
+  const stage::cStageRecords records{project.m_stage, project.m_commonPalette, project.m_options, project.m_database};
+  if (stage::CommitPlacedEntry<E>(records, project.m_document, index, std::move(copy), m_session.UndoHook()))
+    m_session.StageEdited();
 }
 
 }  // namespace mn::editor

@@ -34,6 +34,12 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   connect(&m_session, &cStageSession::ViewNeedsRedraw, m_pView, qOverload<>(&QWidget::update));
   connect(&m_session, &cStageSession::TitleChanged, this, &cStageWindow::UpdateTitle);
 
+  // A close asked for while a command ran comes once the command has returned.
+  m_commands.SetAfterSend([this] {
+    if (!m_bCloseAfterCommand) return;
+    m_bCloseAfterCommand = false;
+    QTimer::singleShot(0, this, &QWidget::close);
+  });
   m_pFileCommands = AddStageFileCommands(*this);
   RegisterStageEditCommands(*this);
 
@@ -46,22 +52,14 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   resize(sizeHint());
   RestorePlacement();
   UpdateTitle();
-  m_pPalettes = &CreatePaletteWindows(*this);
+  m_pPalettes = &CreatePaletteWindows(m_session, m_commands, *this);
 }
 
 void cStageWindow::UpdateTitle() {
   setWindowTitle(QString::fromStdString(app::WindowTitle(m_project.m_document.m_strStagePath)));
 }
 
-bool cStageWindow::SendCommand(int command) {
-  bool ran = false;
-  m_guard.Run([&] { ran = m_commands.Run(command); });
-  if (m_bCloseAfterCommand && !m_guard.Busy()) {
-    m_bCloseAfterCommand = false;
-    QTimer::singleShot(0, this, &QWidget::close);
-  }
-  return ran;
-}
+bool cStageWindow::SendCommand(int command) { return m_commands.Send(command); }
 
 void cStageWindow::RestorePlacement() {
   RestoreWindowPlacement(*this, m_project.m_editConfig.m_aPlacements[app::kPlaceStage]);
@@ -86,7 +84,7 @@ void cStageWindow::keyPressEvent(QKeyEvent* event) {
 
 void cStageWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (m_guard.Busy()) {
+  if (m_commands.Guard().Busy()) {
     // A command is running (a stage may be loading): it is stopped where it can be,
     // and the close is asked again once the command has returned.
     m_bCloseAfterCommand = true;
@@ -94,7 +92,7 @@ void cStageWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   bool mayClose = false;
-  m_guard.Run([&] { mayClose = m_pFileCommands->ConfirmClose(); });
+  m_commands.Guard().Run([&] { mayClose = m_pFileCommands->ConfirmClose(); });
   m_bCloseAfterCommand = false;  // a close that came during the questions is this one
   if (!mayClose) return;
 

@@ -5,10 +5,9 @@
 // the tool windows all send commands through SendCommand.
 #include <QMainWindow>
 
-#include "stage/command_table.h"
 #include "stage/stage_session.h"
 #include "stage/stage_tools.h"
-#include "ui/command_guard.h"
+#include "ui/command_table.h"
 
 namespace mn::app {
 class cProject;
@@ -57,14 +56,13 @@ class cStageWindow : public QMainWindow {
   app::cProject& m_project;
   cStageSession m_session;
   cCommandTable m_commands;
-  cCommandGuard m_guard;
   cStageTools m_tools;
   cStageViewArea* m_pArea = nullptr;
   cStageViewWidget* m_pView = nullptr;
   cStageFileCommands* m_pFileCommands = nullptr;
-  bool m_bCloseAfterCommand = false;
+  bool m_bCloseAfterCommand = false;  // the window was closed while a command ran
   bool m_bClosingStateStored = false;
-  cPaletteWindows* m_pPalettes = nullptr;  // the tool windows, destroyed before this window  // the window was closed while a command ran
+  cPaletteWindows* m_pPalettes = nullptr;  // the tool windows, destroyed before this window
 };
 
 }  // namespace mn::editor

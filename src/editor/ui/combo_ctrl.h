@@ -29,6 +29,7 @@ class cComboCtrl : public cControl {
   void SetMin(int offset);
   void Adjust();
   QComboBox* Combo() const { return m_pCombo; }
+  const cComboMap& Map() const { return m_map; }
 
  private:
   void AttachCombo(cDialog& owner, QComboBox* combo, int id, cComboMap map,

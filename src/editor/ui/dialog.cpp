@@ -165,8 +165,8 @@ void cDialog::RequestParentRedraw() {
                      static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(m_lpParentClass)));
 }
 
-void cDialog::RunChangeHooks() {
-  for (const auto& hook : std::vector<std::function<void()>>(m_afnChangeHooks)) hook();
+void cDialog::RunChangeHooks(cControl* changed) {
+  for (const auto& hook : std::vector<cChangeHook>(m_afnChangeHooks)) hook(changed);
 }
 
 void cDialog::OnControlChanged(cControl& control) {
@@ -176,19 +176,19 @@ void cDialog::OnControlChanged(cControl& control) {
   }
   m_bModified = true;
   if (m_pSheet) m_pSheet->PageChanged(this);
-  RunChangeHooks();
+  RunChangeHooks(control.Kind() == kKindList ? nullptr : &control);
 }
 
 void cDialog::OnListSelectionChanged(cListEditor& list) {
   RefreshAllBut(&list);
-  RunChangeHooks();
+  RunChangeHooks(nullptr);
 }
 
 void cDialog::OnListEdited(cListEditor& list) {
   m_bModified = true;
   if (m_pSheet) m_pSheet->PageChanged(this);
   RefreshAllBut(&list);
-  RunChangeHooks();
+  RunChangeHooks(nullptr);
 }
 
 void cDialog::RegisterControl(cControl* control) {

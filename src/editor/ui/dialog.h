@@ -66,9 +66,11 @@ class cDialog : public cWindow {
   // Scrolling the view: the base redraws.
   virtual void OnViewScroll(Qt::Orientation /*orientation*/) { update(); }
 
-  // Called after every change a control or list reported (forms re-check enable rules).
-  // Hooks are dropped at every opening, with the controls.
-  void AddChangeHook(std::function<void()> hook) { m_afnChangeHooks.push_back(std::move(hook)); }
+  // Called after every change a control or list reported, with the control that
+  // changed (null after a list's selection moved or a list operation). Forms check
+  // their rules here. Hooks are dropped at every opening, with the controls.
+  using cChangeHook = std::function<void(cControl* changed)>;
+  void AddChangeHook(cChangeHook hook) { m_afnChangeHooks.push_back(std::move(hook)); }
 
   bool Modified() const { return m_bModified; }
   void SetModified(bool modified) { m_bModified = modified; }
@@ -82,8 +84,8 @@ class cDialog : public cWindow {
 
  private:
   void ApplyCreateFlags(bool running);
-  void RunChangeHooks();
-  std::vector<std::function<void()>> m_afnChangeHooks;
+  void RunChangeHooks(cControl* changed);
+  std::vector<cChangeHook> m_afnChangeHooks;
   void CreateViewScrollBars();
   bool m_bOpen = false;
   bool m_bModified = false;

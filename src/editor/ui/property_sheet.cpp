@@ -85,14 +85,15 @@ bool cPropertySheet::ApplyEnabled() const {
   return m_pButtons->button(QDialogButtonBox::Apply)->isEnabled();
 }
 
-void cPropertySheet::Apply() {
+bool cPropertySheet::Apply() {
   for (cDialog* page : m_apPages) page->OnApply();
+  if (m_fnCommit && !m_fnCommit()) return false;
   m_pButtons->button(QDialogButtonBox::Apply)->setEnabled(false);
+  return true;
 }
 
 void cPropertySheet::accept() {
-  Apply();
-  Close(1);
+  if (Apply()) Close(1);
 }
 
 void cPropertySheet::reject() { Close(0); }

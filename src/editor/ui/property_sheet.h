@@ -3,6 +3,7 @@
 // that edits its own working copy; OK and Apply call OnApply of every page, Apply is
 // enabled once a page reports a change. Modeless sheets are kept by the window manager.
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QDialogButtonBox;
@@ -27,8 +28,11 @@ class cPropertySheet : public QDialog {
   // A page changed its data: Apply becomes available.
   void PageChanged(cDialog* page);
   bool ApplyEnabled() const;
+  // What OK and Apply do after every page's OnApply (writing the files); false keeps
+  // the sheet open with Apply available, so nothing the user entered is lost.
+  void SetCommit(std::function<bool()> commit) { m_fnCommit = std::move(commit); }
   // OK / Apply / Cancel as the buttons do.
-  void Apply();
+  bool Apply();
   void accept() override;
   void reject() override;
 
@@ -36,6 +40,7 @@ class cPropertySheet : public QDialog {
   void Close(int result);
   bool m_bModeless;
   bool m_bRunning = false;
+  std::function<bool()> m_fnCommit;
   std::vector<cDialog*> m_apPages;
   QTabWidget* m_pTabs;
   QDialogButtonBox* m_pButtons;

@@ -22,7 +22,7 @@ void cSliderCtrl::Attach(cDialog& owner, QSlider* slider, int id, int* variable,
     UserChanged();
   });
   // A value typed into the buddy moves the slider.
-  owner.AddChangeHook([this] { Load(); });
+  owner.AddChangeHook([this](cControl*) { Load(); });
   Load();
 }
 

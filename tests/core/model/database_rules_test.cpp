@@ -112,42 +112,5 @@ TEST(DatabaseForms, ListTexts) {
   EXPECT_EQ(FrameListText(12, 5), "12-5");
 }
 
-// The form builder finds each control's member by name: every descriptor must name a
-// member its record registers.
-TEST(DatabaseForms, EveryDescriptorNamesARegisteredMember) {
-  auto names = [](const record::cFieldRecord& rec) {
-    std::set<std::string> set;
-    const record::cFieldRegistrar fields = rec.Fields(record::g_nCurrentVersion);
-    for (const auto& f : fields.Numeric()) set.insert(f.m_szName);
-    for (const auto& f : fields.Strings()) set.insert(f.m_szName);
-    return set;
-  };
-  struct cCase {
-    const char* m_szRecord;
-    std::set<std::string> m_members;
-    std::span<const cFieldDesc> m_form;
-  };
-  const cCase cases[] = {
-      {"frame", names(cAnimeFrame()), AnimeFrameForm()},
-      {"anime", names(cAnime()), AnimeForm()},
-      {"set", names(cAnimeSet()), AnimeSetForm()},
-      {"exc", names(cCharaExcBmp()), CharaExcBmpForm()},
-      {"pos", names(cSwordPos()), SwordPosForm()},
-      {"sword", names(cSwordType()), SwordTypeForm()},
-      {"effect", names(cEffect()), EffectForm()},
-      {"effect frame", names(cEffectFrame()), EffectFrameForm()},
-      {"typed", names(cCharaEffect()), TypedEffectForm()},
-      {"file", names(cBgm()), FileEntryForm()},
-  };
-  for (const cCase& c : cases)
-    for (const cFieldDesc& desc : c.m_form) {
-      EXPECT_TRUE(c.m_members.count(desc.m_szMember)) << c.m_szRecord << ": " << desc.m_szMember;
-      if (desc.m_eControl == eFieldControl::Choice && !desc.m_choices.empty()) {
-        EXPECT_EQ(desc.m_choices.size(), static_cast<std::size_t>(desc.m_nMax - desc.m_nMin + 1))
-            << desc.m_szMember;
-      }
-    }
-}
-
 }  // namespace
 }  // namespace mn::model

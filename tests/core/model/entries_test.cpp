@@ -335,7 +335,7 @@ TEST(EntryForms, EveryFormAndGroupMemberIsRegistered) {
         if (name == list) return true;
       return false;
     };
-    for (const cFieldDesc& d : form) EXPECT_TRUE(known(d.m_szMember)) << d.m_szMember;
+    for (const cFieldDesc& d : form) EXPECT_TRUE(known(d.m_szKey)) << d.m_szKey;
     for (const cGroupMember& g : groups) EXPECT_TRUE(known(g.m_szMember)) << g.m_szMember;
     EXPECT_EQ(form.size(), fields.Numeric().size() + fields.Strings().size());
   };

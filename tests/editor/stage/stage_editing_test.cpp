@@ -21,7 +21,7 @@
 #include "record/record_file.h"
 #include "stage/line_tool.h"
 #include "stage/stage_command_ids.h"
-#include "stage/stage_options_dialog.h"
+#include "ui/form_dialog.h"
 #include "stage/stage_view_area.h"
 #include "stage/stage_view_widget.h"
 #include "support/factory_project.h"
@@ -352,7 +352,7 @@ TEST_F(cStageEditing, TheRenderedViewHasTheGuidesAndTheGrid) {
 // Opens the options dialog through its command and answers it.
 void AnswerOptions(cStageWindow& window, int levels, int direction) {
   QTimer::singleShot(0, &window, [levels, direction] {
-    auto* dialog = dynamic_cast<cStageOptionsDialog*>(QApplication::activeModalWidget());
+    auto* dialog = dynamic_cast<cFormDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     auto* spin = static_cast<cSpinEdit*>(dialog->Form().Widgets(0).m_pMain);
     spin->Edit()->clear();

@@ -1,4 +1,4 @@
-// Bound controls on real widgets, and a dialog declared as a form.
+// Bound controls on real widgets.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +9,6 @@
 #include "text/cp932.h"
 #include "ui/combo_ctrl.h"
 #include "ui/edit_val.h"
-#include "ui/form.h"
 #include "ui/surface_ctrl.h"
 #include "ui/text_edit.h"
 #include "ui_test_support.h"
@@ -154,85 +153,6 @@ TEST(SurfaceCtrl, TakesTheRequestedSizeAndBecomesTheFocusTarget) {
   control.Attach(dialog, surface, 1010, 64, 48);
   EXPECT_EQ(surface->geometry(), QRect(10, 20, 64, 48));
   EXPECT_EQ(control.Image().size(), QSize(64, 48));
-}
-
-struct cEffect {
-  std::int32_t m_nKind = 0;
-  std::int16_t m_nWidth = 32;
-  double m_dSpeed = 1.0;
-  std::uint8_t m_nLoop = 0;
-  std::int32_t m_anFrames[3] = {1, 2, 3};
-  int m_nAlpha = 100;
-  std::string m_strName;
-};
-
-// The dialog a table of fields makes: no code copies a value.
-class cEffectDialog : public cDialog {
- public:
-  cEffectDialog()
-      : cDialog(nullptr, false),
-        m_form({
-            ComboField(&cEffect::m_nKind, "種類", {"なし", "あり"}),
-            NumberField<cEffect, std::int16_t>(&cEffect::m_nWidth, "幅", 1, 640),
-            NumberField<cEffect, double>(&cEffect::m_dSpeed, "速度", 0, 10, 0.25)
-                .EnableIf([](const cEffect& e) { return e.m_nKind != 0; }),
-            CheckField(&cEffect::m_nLoop, "ループ"),
-            NumberField<cEffect, std::int32_t>(
-                [](cEffect& e) -> std::int32_t& { return e.m_anFrames[2]; }, "3枚目", 0, 99),
-            SliderField(&cEffect::m_nAlpha, "透明度", 0, 255),
-            LineField(&cEffect::m_strName, "名前", 8),
-        }) {
-    m_form.Build(this);
-  }
-  void OnInitDialog() override {
-    cDialog::OnInitDialog();
-    m_form.Bind(*this, m_work);
-  }
-  cEffect m_work;
-  cForm<cEffect> m_form;
-};
-
-TEST(Form, FieldsBindToTheirMembersAndFollowEnableRules) {
-  cEffectDialog dialog;
-  dialog.m_work.m_nWidth = 64;
-  dialog.Create(0, false);
-  auto* width = static_cast<cSpinEdit*>(dialog.m_form.Widgets(1).m_pMain);
-  auto* speed = static_cast<cSpinEdit*>(dialog.m_form.Widgets(2).m_pMain);
-  EXPECT_EQ(width->Edit()->text(), "64");
-  EXPECT_EQ(speed->Edit()->text(), "1.00");
-  EXPECT_FALSE(speed->isEnabled());
-
-  auto* kind = static_cast<QComboBox*>(dialog.m_form.Widgets(0).m_pMain);
-  kind->setCurrentIndex(1);
-  emit kind->activated(1);
-  EXPECT_EQ(dialog.m_work.m_nKind, 1);
-  EXPECT_TRUE(speed->isEnabled());
-
-  Type(width, "999");
-  EXPECT_EQ(dialog.m_work.m_nWidth, 640);
-  speed->stepBy(1);
-  EXPECT_DOUBLE_EQ(dialog.m_work.m_dSpeed, 1.25);
-  static_cast<QCheckBox*>(dialog.m_form.Widgets(3).m_pMain)->click();
-  EXPECT_EQ(dialog.m_work.m_nLoop, 1);
-  Type(static_cast<cSpinEdit*>(dialog.m_form.Widgets(4).m_pMain), "42");
-  EXPECT_EQ(dialog.m_work.m_anFrames[2], 42);
-  EXPECT_EQ(dialog.m_work.m_anFrames[1], 2);
-
-  const cFieldWidgets& alpha = dialog.m_form.Widgets(5);
-  static_cast<QSlider*>(alpha.m_pMain)->setValue(40);
-  EXPECT_EQ(dialog.m_work.m_nAlpha, 40);
-  EXPECT_EQ(alpha.m_pBuddy->Edit()->text(), "40");
-  Type(alpha.m_pBuddy, "300");
-  EXPECT_EQ(dialog.m_work.m_nAlpha, 255);
-  EXPECT_EQ(static_cast<QSlider*>(alpha.m_pMain)->value(), 255);
-
-  // Opening again binds to the working copy as it is then.
-  dialog.End(0);
-  dialog.m_work = cEffect();
-  dialog.Create(0, false);
-  EXPECT_EQ(width->Edit()->text(), "32");
-  EXPECT_FALSE(speed->isEnabled());
-  dialog.End(0);
 }
 
 }  // namespace

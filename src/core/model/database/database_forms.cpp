@@ -8,12 +8,26 @@
 namespace mn::model {
 namespace {
 
-using C = eFieldControl;
+using C = record::eFieldKind;
+
+const cFileChooserDesc kExcBmpChooser{"bmp\\chara_sp\\", "BitmapFile ( *.bmp )", "*.bmp", "専用bmpの選択"};
+const cFileChooserDesc kSwordChooser{"bmp\\sword\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
+const cFileChooserDesc kEffectChooser{"bmp\\effect\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
+const cFileChooserDesc kPictureChooser{"bmp\\picture\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
+const cFileChooserDesc kSoundChooser{"wave", "WaveFile ( *.wav )", "*.wav", "効果音の選択"};
+const cFileChooserDesc kBgmChooser{"bgm\\", "BgmFile ( *.mid;*.ogg )", "*.mid;*.ogg", "BGMの選択"};
+
+// A stored path with its "参照" chooser.
+constexpr cFieldDesc Path(const char* key, const char* label, const cFileChooserDesc& chooser) {
+  cFieldDesc d{key, label, C::Path, 0, 0, 1, kPathMaxBytes};
+  d.m_pChooser = &chooser;
+  return d;
+}
 
 const char* const kSwordDirections[] = {"前", "後", "上", "下"};
 const char* const kGiantScales[] = {"×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100"};
 
-const cFieldDesc kName{"m_strName", "名前", C::Text, 0, 0, 1, kNameMaxBytes};
+const cFieldDesc kName{"m_strName", "名前", C::Line, 0, 0, 1, kNameMaxBytes};
 const cFieldDesc kSameName{"m_bSameAsFileName", "ファイル名と同じ", C::Check, 0, 1};
 
 const cFieldDesc kAnimeFrame[] = {
@@ -26,7 +40,7 @@ const cFieldDesc kAnimeFrame[] = {
 const cFieldDesc kAnime[] = {
     kName,
     {"m_nSampleNo", "サンプル", C::Number, 1, 119},
-    {"m_nSampleKind", "サンプルの種類", C::Choice, 0, 4, 1, 0, GraphicKindNames()},
+    {"m_nSampleKind", "サンプルの種類", C::Options, 0, 4, 1, 0, GraphicKindNames()},
     {"m_nSampleStart", "コマ（開始位置）", C::Number, 0, 19},
 };
 
@@ -40,9 +54,9 @@ const cFieldDesc kAnimeSet[] = {
 const cFieldDesc kCharaExcBmp[] = {
     kSameName,
     kName,
-    {"m_strPath", "ファイル", C::Path, 0, 0, 1, kPathMaxBytes},
+    Path("m_strPath", "ファイル", kExcBmpChooser),
     {"m_nGiant", "巨大キャラ", C::Check, 0, 1},
-    {"m_nGiantScale", "巨大化の倍率", C::Choice, 2, 10, 1, 0, kGiantScales},
+    {"m_nGiantScale", "巨大化の倍率", C::Options, 2, 10, 1, 0, kGiantScales},
 };
 
 const cFieldDesc kSwordPos[] = {
@@ -50,7 +64,7 @@ const cFieldDesc kSwordPos[] = {
     {"m_bFlipX", "右向きなら反転", C::Check, 0, 1},
     {"m_nOffsetY", "位置のズレY(dot)", C::Number, -240, 240},
     {"m_bFlipY", "右向きなら反転", C::Check, 0, 1},
-    {"m_nDirection", "方向", C::Choice, 0, 3, 1, 0, kSwordDirections},
+    {"m_nDirection", "方向", C::Options, 0, 3, 1, 0, kSwordDirections},
     {"m_nSrcX", "表示元座標X", C::Number, 0, 639},
     {"m_nSrcY", "表示元座標Y", C::Number, 0, 479},
     {"m_nWidth", "横幅", C::Number, 0, 640},
@@ -61,14 +75,14 @@ const cFieldDesc kSwordPos[] = {
 const cFieldDesc kSwordType[] = {
     kSameName,
     kName,
-    {"m_strBmpLeft", "ビットマップ（左向き用）", C::Path, 0, 0, 1, kPathMaxBytes},
-    {"m_strBmpRight", "ビットマップ（右向き用）", C::Path, 0, 0, 1, kPathMaxBytes},
+    Path("m_strBmpLeft", "ビットマップ（左向き用）", kSwordChooser),
+    Path("m_strBmpRight", "ビットマップ（右向き用）", kSwordChooser),
 };
 
 const cFieldDesc kEffect[] = {
     kSameName,
     kName,
-    {"m_strPath", "ファイル", C::Path, 0, 0, 1, kPathMaxBytes},
+    Path("m_strPath", "ファイル", kEffectChooser),
     {"m_nWidth", "横幅", C::Number, 1, 640},
     {"m_nHeight", "縦幅", C::Number, 1, 480},
     {"m_bAllowGiant", "巨大化を許可", C::Check, 0, 1},
@@ -81,21 +95,13 @@ const cFieldDesc kEffectFrame[] = {
 
 const cFieldDesc kTypedEffect[] = {
     kName,
-    {"m_nType", "効果", C::Choice, 1, 16},
+    {"m_nType", "効果", C::Options, 1, 16},
 };
 
-const cFieldDesc kFileEntry[] = {
-    kSameName,
-    kName,
-    {"m_strPath", "ファイル", C::Path, 0, 0, 1, kPathMaxBytes},
-};
-
-const cFileChooserDesc kExcBmpChooser{"bmp\\chara_sp\\", "BitmapFile ( *.bmp )", "*.bmp", "専用bmpの選択"};
-const cFileChooserDesc kSwordChooser{"bmp\\sword\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
-const cFileChooserDesc kEffectChooser{"bmp\\effect\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
-const cFileChooserDesc kPictureChooser{"bmp\\picture\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
-const cFileChooserDesc kSoundChooser{"wave", "WaveFile ( *.wav )", "*.wav", "効果音の選択"};
-const cFileChooserDesc kBgmChooser{"bgm\\", "BgmFile ( *.mid;*.ogg )", "*.mid;*.ogg", "BGMの選択"};
+// Pictures, sounds and music: the same fields, each with its own chooser.
+const cFieldDesc kPicture[] = {kSameName, kName, Path("m_strPath", "ファイル", kPictureChooser)};
+const cFieldDesc kSound[] = {kSameName, kName, Path("m_strPath", "ファイル", kSoundChooser)};
+const cFieldDesc kBgm[] = {kSameName, kName, Path("m_strPath", "ファイル", kBgmChooser)};
 
 }  // namespace
 
@@ -108,7 +114,9 @@ std::span<const cFieldDesc> SwordTypeForm() { return kSwordType; }
 std::span<const cFieldDesc> EffectForm() { return kEffect; }
 std::span<const cFieldDesc> EffectFrameForm() { return kEffectFrame; }
 std::span<const cFieldDesc> TypedEffectForm() { return kTypedEffect; }
-std::span<const cFieldDesc> FileEntryForm() { return kFileEntry; }
+std::span<const cFieldDesc> PictureForm() { return kPicture; }
+std::span<const cFieldDesc> SoundForm() { return kSound; }
+std::span<const cFieldDesc> BgmForm() { return kBgm; }
 
 bool SampleStartRange(int sampleKind, int& min, int& max) {
   min = 0;
@@ -132,12 +140,5 @@ std::string SwordPosListText(const cSwordPos& pos) {
                 pos.m_nOffsetX, pos.m_nOffsetY, pos.m_nWidth, pos.m_nHeight, pos.m_nTime);
   return text;
 }
-
-const cFileChooserDesc& CharaExcBmpChooser() { return kExcBmpChooser; }
-const cFileChooserDesc& SwordBmpChooser() { return kSwordChooser; }
-const cFileChooserDesc& EffectChooser() { return kEffectChooser; }
-const cFileChooserDesc& PictureChooser() { return kPictureChooser; }
-const cFileChooserDesc& SoundChooser() { return kSoundChooser; }
-const cFileChooserDesc& BgmChooser() { return kBgmChooser; }
 
 }  // namespace mn::model

@@ -4,10 +4,13 @@
 #include <span>
 #include <string>
 
-#include "model/database/field_desc.h"
+#include "record/field_desc.h"
 #include "model/database/sword_type.h"
 
 namespace mn::model {
+
+using record::cFieldDesc;
+using record::cFileChooserDesc;
 
 inline constexpr int kNameMaxBytes = 12;
 inline constexpr int kPathMaxBytes = 260;
@@ -27,7 +30,9 @@ std::span<const cFieldDesc> EffectForm();
 std::span<const cFieldDesc> EffectFrameForm();
 std::span<const cFieldDesc> TypedEffectForm();  // the type and the name; parameters
                                                 // follow the type's descriptors
-std::span<const cFieldDesc> FileEntryForm();    // pictures, sounds and music
+std::span<const cFieldDesc> PictureForm();
+std::span<const cFieldDesc> SoundForm();
+std::span<const cFieldDesc> BgmForm();
 
 // Range of the preview's start cell for a sample kind: 0..19 for characters, 0..239
 // for exclusive bitmaps; other kinds have no start cell (returns false).
@@ -38,12 +43,5 @@ bool SampleStartRange(int sampleKind, int& min, int& max);
 std::string FrameListText(int cell, int time);
 std::string SwordPosListText(const cSwordPos& pos);
 const char* SwordDirectionName(int direction);  // "" outside 0..3
-
-const cFileChooserDesc& CharaExcBmpChooser();
-const cFileChooserDesc& SwordBmpChooser();
-const cFileChooserDesc& EffectChooser();
-const cFileChooserDesc& PictureChooser();
-const cFileChooserDesc& SoundChooser();
-const cFileChooserDesc& BgmChooser();
 
 }  // namespace mn::model

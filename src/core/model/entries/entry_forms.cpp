@@ -5,7 +5,8 @@
 namespace mn::model {
 namespace {
 
-using C = eFieldControl;
+using C = record::eFieldKind;
+using record::eDatabaseTable;
 
 const char* const kInheritPalettes[] = {"継承しない", "コモンパレット", "ステージパレット"};
 const char* const kGraphicKinds[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp"};
@@ -35,38 +36,62 @@ const char* const kActionJudges[] = {"範囲かグループが真なら成立", 
                                      "範囲とグループが偽なら成立"};
 const char* const kTakeTypes[] = {"1回だけ取れる", "何回でも取れる", "取れない"};
 
-const cFieldDesc kInheritPalette{"m_nInheritPalette", "継承パレット", C::Choice, 0, 2, 1, 0, kInheritPalettes};
-const cFieldDesc kInheritData{"m_nInheritData", "継承データ", C::Number, 0, kMaxPaletteEntries};
-const cFieldDesc kJudgeType{"m_nJudgeType", "判定タイプ", C::Choice, 0, 1, 1, 0, kJudgeTypes};
+// A selector over palette entries of kind whose palette is the control scopeKey's value
+// (1 common, 2 stage, 0 none).
+constexpr cFieldDesc Entries(const char* key, const char* label, const char* scopeKey, int kind) {
+  cFieldDesc d{key, label, C::PaletteEntry, 1};
+  d.m_szScopeKey = scopeKey;
+  d.m_nIndex = kind;
+  return d;
+}
+// A selector over the rows of a database table; row 0 shows zeroLabel when given.
+constexpr cFieldDesc Row(const char* key, const char* label, eDatabaseTable table, const char* zeroLabel) {
+  cFieldDesc d{key, label, C::DatabaseRow};
+  d.m_eTable = table;
+  d.m_szZeroLabel = zeroLabel;
+  return d;
+}
+// The graphic number beside its kind: its range follows the kind.
+constexpr cFieldDesc GraphicNo() {
+  cFieldDesc d{"m_nGraphicNo", "グラフィック", C::Graphic, 1, kMaxGraphicNo};
+  d.m_szScopeKey = "m_nGraphicKind";
+  d.m_bInline = true;
+  return d;
+}
+
+const cFieldDesc kInheritPalette{"m_nInheritPalette", "継承パレット", C::Options, 0, 2, 1, 0, kInheritPalettes};
+const cFieldDesc kJudgeType{"m_nJudgeType", "判定タイプ", C::Options, 0, 1, 1, 0, kJudgeTypes};
 const cFieldDesc kLatch{"m_bLatch", "一度条件が成立すると、以後無条件で成立", C::Check, 0, 1};
-const cFieldDesc kGraphicNo{"m_nGraphicNo", "グラフィック", C::Number, 1, kMaxGraphicNo};
-const cFieldDesc kGraphicKind{"m_nGraphicKind", "グラフィック", C::Choice, 0, 4, 1, 0, kGraphicKinds};
-const cFieldDesc kTransparent{"m_bTransparent", "透明", C::Choice, 0, 1, 1, 0, kOnOff};
-const cFieldDesc kMarkDisplayField{"m_nMarkDisplay", "マーク", C::Choice, 0, 2, 1, 0, kMarkDisplay};
+const cFieldDesc kGraphicNo = GraphicNo();
+const cFieldDesc kGraphicKind{"m_nGraphicKind", "グラフィック", C::Options, 0, 4, 1, 0, kGraphicKinds};
+const cFieldDesc kTransparent{"m_bTransparent", "透明", C::Options, 0, 1, 1, 0, kOnOff};
+const cFieldDesc kMarkDisplayField{"m_nMarkDisplay", "マーク", C::Options, 0, 2, 1, 0, kMarkDisplay};
 const cFieldDesc kMarkNo{"m_nMarkNo", "マーク", C::Number, 0, kMaxGraphicNo};
 const cFieldDesc kOffsetX{"m_nOffsetX", "初期位置のズレX(dot)", C::Number, -640, 640};
 const cFieldDesc kOffsetY{"m_nOffsetY", "初期位置のズレY(dot)", C::Number, -640, 640};
 const cFieldDesc kZOrder{"m_nZOrder", "Z座標", C::Number, 0, 7};
-const cFieldDesc kGiantField{"m_nGiant", "巨大化", C::Choice, 1, 10, 1, 0, kGiant};
+const cFieldDesc kGiantField{"m_nGiant", "巨大化", C::Options, 1, 10, 1, 0, kGiant};
 
 const cFieldDesc kBlock[] = {
-    {"m_strName", "ブロック名", C::Text, 0, 0, 1, kEntryNameMaxBytes},
-    kInheritPalette, kInheritData, kJudgeType, kLatch, kGraphicNo, kGraphicKind,
+    {"m_strName", "ブロック名", C::Line, 0, 0, 1, kEntryNameMaxBytes},
+    kInheritPalette, Entries("m_nInheritData", "継承データ", "m_nInheritPalette", kKindBlock), kJudgeType,
+    kLatch, kGraphicKind, kGraphicNo,
     {"m_nGraphicFrame", "コマ", C::Number, 0, 39},
     {"m_bFront", "キャラより手前に表示", C::Check, 0, 1},
     kTransparent, kMarkDisplayField, kMarkNo,
-    {"m_nBlockType", "ブロックタイプ", C::Choice, 0, 2, 1, 0, kBlockTypes},
-    {"m_nImmuneSide", "無効勢力", C::Choice, -1, 7, 1, 0, kImmuneSides},
-    {"m_nAction", "アクション", C::Choice, 0, 5, 1, 0, kBlockActions},
+    {"m_nBlockType", "ブロックタイプ", C::Options, 0, 2, 1, 0, kBlockTypes},
+    {"m_nImmuneSide", "無効勢力", C::Options, -1, 7, 1, 0, kImmuneSides},
+    {"m_nAction", "アクション", C::Options, 0, 5, 1, 0, kBlockActions},
     {"m_nActionValue", "X = ", C::Number, 0, 500},
-    {"m_nItemPalette", "取得アイテム", C::Choice, 0, 2, 1, 0, kItemPalettes},
-    {"m_nItemIndex", "取得アイテム", C::Number, 0, kMaxPaletteEntries},
+    {"m_nItemPalette", "取得アイテム", C::Options, 0, 2, 1, 0, kItemPalettes},
+    Entries("m_nItemIndex", "取得アイテム", "m_nItemPalette", kKindItem),
     {"m_bNoBlockSummon", "ブロック召喚を無効化（ブロック召喚による変更を許可しない）", C::Check, 0, 1},
 };
 
 const cFieldDesc kChara[] = {
-    {"m_strName", "キャラ名", C::Text, 0, 0, 1, kEntryNameMaxBytes},
-    kInheritPalette, kInheritData, kJudgeType, kLatch,
+    {"m_strName", "キャラ名", C::Line, 0, 0, 1, kEntryNameMaxBytes},
+    kInheritPalette, Entries("m_nInheritData", "継承データ", "m_nInheritPalette", kKindChara), kJudgeType,
+    kLatch,
     {"m_bFacingRight", "右向き", C::Check, 0, 1},
     {"m_nClones", "分身数", C::Number, 0, 32},
     kOffsetX,
@@ -75,55 +100,69 @@ const cFieldDesc kChara[] = {
     {"m_nOffsetYClone", "＋分身値×", C::Number, -640, 640},
     {"m_bFlipX", "右向き配置なら反転", C::Check, 0, 1},
     {"m_bFlipY", "右向き配置なら反転", C::Check, 0, 1},
-    kGraphicNo, kGraphicKind,
+    kGraphicKind, kGraphicNo,
     {"m_nGraphicFrame", "ズレ", C::Number, -19, 19},
-    {"m_nAnimeSet", "アニメセット", C::Number, 0, kMaxPaletteEntries},
+    Row("m_nAnimeSet", "アニメセット", eDatabaseTable::AnimeSet, nullptr),
     kZOrder, kTransparent,
-    {"m_nStartEffect", "初期のキャラエフェクト", C::Number, 0, kMaxPaletteEntries},
-    {"m_nStartEffectRun", "実行タイプ", C::Choice, 0, 2, 1, 0, kRunTypes},
+    Row("m_nStartEffect", "初期のキャラエフェクト", eDatabaseTable::CharaEffect, "なし"),
+    {"m_nStartEffectRun", "実行タイプ", C::Options, 0, 2, 1, 0, kRunTypes},
     {"m_bStartEffectLoop", "ループ実行", C::Check, 0, 1},
-    {"m_nDeathEffect", "死亡時のキャラエフェクト", C::Number, 0, kMaxPaletteEntries},
-    {"m_nDeathEffectRun", "実行タイプ", C::Choice, 0, 2, 1, 0, kRunTypes},
+    Row("m_nDeathEffect", "死亡時のキャラエフェクト", eDatabaseTable::CharaEffect, "なし"),
+    {"m_nDeathEffectRun", "実行タイプ", C::Options, 0, 2, 1, 0, kRunTypes},
     kMarkDisplayField, kMarkNo,
-    {"m_nControl", "操作", C::Choice, 0, 1, 1, 0, kControls},
-    {"m_nPlayerNo", "プレイヤー番号", C::Choice, 0, 0, 1, 0, kPlayerNos},
+    {"m_nControl", "操作", C::Options, 0, 1, 1, 0, kControls},
+    {"m_nPlayerNo", "プレイヤー番号", C::Options, 0, 0, 1, 0, kPlayerNos},
     {"m_nSide", "勢力", C::Number, 0, 7},
     {"m_nCharaID", "キャラID", C::Number, 0, 99},
-    {"m_nFlying", "飛行", C::Choice, 0, 3, 1, 0, kFlying},
+    {"m_nFlying", "飛行", C::Options, 0, 3, 1, 0, kFlying},
     {"m_bFixedDirection", "向き固定（自動で進行方向へ向かない）", C::Check, 0, 1},
-    {"m_nInvincible", "無敵", C::Choice, 0, 2, 1, 0, kInvincible},
-    {"m_nInvincibleEffect", "無敵エフェクト", C::Choice, 0, 9, 1, 0, kInvincibleEffects},
-    {"m_bActsAsBlock", "ブロック", C::Choice, 0, 1, 1, 0, kOnOff},
+    {"m_nInvincible", "無敵", C::Options, 0, 2, 1, 0, kInvincible},
+    {"m_nInvincibleEffect", "無敵エフェクト", C::Options, 0, 9, 1, 0, kInvincibleEffects},
+    {"m_bActsAsBlock", "ブロック", C::Options, 0, 1, 1, 0, kOnOff},
     kGiantField,
     {"m_bScrollSync", "オートスクロールとシンクロ（飛行の主人公か飛行で誘導移動する敵なら推奨）", C::Check, 0, 1},
-    {"m_nSightShape", "視界", C::Choice, 0, 4, 1, 0, kSightShapes},
+    {"m_nSightShape", "視界", C::Options, 0, 4, 1, 0, kSightShapes},
     {"m_nSightRange", "範囲(hbl)", C::Number, 0, 40},
     {"m_nHP", "HP", C::Number, 1, 999999},
     {"m_nSP", "SP", C::Number, 0, 999999},
     {"m_nStopEase", "慣性移動時の止まりやすさ", C::Number, 0, 200},
-    {"m_nBodyHitRange", "体当たりの当たり判定範囲", C::Choice, 0, 3, 1, 0, kBodyHitRanges},
+    {"m_nBodyHitRange", "体当たりの当たり判定範囲", C::Options, 0, 3, 1, 0, kBodyHitRanges},
     {"m_nBodyHitPower", "体当たりの威力", C::Number, -999999, 999999},
     {"m_nBodyHitImpact", "体当たりの衝撃(hbl)", C::Number, -20, 20},
-    {"m_nBodyHitEffect", "体当たりのエフェクト", C::Number, 0, kMaxPaletteEntries},
+    Row("m_nBodyHitEffect", "体当たりのエフェクト", eDatabaseTable::Effect, "なし"),
     {"m_nDefence", "防御力", C::Number, 0, 999999},
     {"m_nImpactResist", "衝撃耐性", C::Number, 0, 20},
     {"m_nScore", "スコア", C::Number, -999999, 999999},
     {"m_bCarryItems", "キャラと同位置のアイテムを所持", C::Check, 0, 1},
     {"m_bHasGroup", "グループあり", C::Check, 0, 1},
     {"m_nGroupNo", "グループ番号", C::Number, 0, 59},
-    {"m_nActionArea", "範囲", C::Choice, 0, 3, 1, 0, kActionAreas},
-    {"m_nActionJudge", "判定タイプ", C::Choice, 0, 2, 1, 0, kActionJudges},
+    {"m_nActionArea", "範囲", C::Options, 0, 3, 1, 0, kActionAreas},
+    {"m_nActionJudge", "判定タイプ", C::Options, 0, 2, 1, 0, kActionJudges},
 };
 
 const cFieldDesc kItem[] = {
-    {"m_strName", "アイテム名", C::Text, 0, 0, 1, kEntryNameMaxBytes},
-    kInheritPalette, kInheritData, kJudgeType, kLatch, kOffsetX, kOffsetY, kGraphicNo, kGraphicKind,
+    {"m_strName", "アイテム名", C::Line, 0, 0, 1, kEntryNameMaxBytes},
+    kInheritPalette, Entries("m_nInheritData", "継承データ", "m_nInheritPalette", kKindItem), kJudgeType,
+    kLatch, kOffsetX, kOffsetY, kGraphicKind, kGraphicNo,
     {"m_nGraphicFrame", "コマ", C::Number, 0, 39},
     kZOrder, kTransparent, kMarkDisplayField, kMarkNo,
     {"m_bShowOverHead", "取得時、キャラの頭上にアイテムを表示", C::Check, 0, 1},
-    {"m_nTakeType", "取得タイプ", C::Choice, 0, 2, 1, 0, kTakeTypes},
+    {"m_nTakeType", "取得タイプ", C::Options, 0, 2, 1, 0, kTakeTypes},
     kGiantField,
-    {"m_nSound", "効果音", C::Number, 0, kMaxPaletteEntries},
+    Row("m_nSound", "効果音", eDatabaseTable::Sound, "なし"),
+};
+
+const cFieldDesc kBlockCommon[] = {
+    {"m_strName", "ブロック名", C::Line, 0, 0, 1, kEntryNameMaxBytes},
+    kGraphicKind, kGraphicNo, {"m_nGraphicFrame", "コマ", C::Number, 0, 39},
+};
+const cFieldDesc kCharaCommon[] = {
+    {"m_strName", "キャラ名", C::Line, 0, 0, 1, kEntryNameMaxBytes},
+    kGraphicKind, kGraphicNo, {"m_nGraphicFrame", "ズレ", C::Number, -19, 19},
+};
+const cFieldDesc kItemCommon[] = {
+    {"m_strName", "アイテム名", C::Line, 0, 0, 1, kEntryNameMaxBytes},
+    kGraphicKind, kGraphicNo, {"m_nGraphicFrame", "コマ", C::Number, 0, 39},
 };
 
 }  // namespace
@@ -131,6 +170,10 @@ const cFieldDesc kItem[] = {
 std::span<const cFieldDesc> BlockForm() { return kBlock; }
 std::span<const cFieldDesc> CharaForm() { return kChara; }
 std::span<const cFieldDesc> ItemForm() { return kItem; }
+std::span<const cFieldDesc> EntryCommonForm(int kind) {
+  return kind == kKindChara ? std::span<const cFieldDesc>(kCharaCommon)
+                            : kind == kKindItem ? std::span<const cFieldDesc>(kItemCommon) : kBlockCommon;
+}
 std::span<const char* const> InheritPaletteNames() { return kInheritPalettes; }
 std::span<const char* const> GraphicKindNames() { return kGraphicKinds; }
 

@@ -5,9 +5,11 @@
 // Groups() table.
 #include <span>
 
-#include "model/database/field_desc.h"
+#include "record/field_desc.h"
 
 namespace mn::model {
+
+using record::cFieldDesc;
 
 inline constexpr int kEntryNameMaxBytes = 20;
 // "データ数": entries a user may set in one palette list, not counting entry 0.
@@ -16,6 +18,10 @@ inline constexpr int kMaxPaletteEntries = 999;
 std::span<const cFieldDesc> BlockForm();
 std::span<const cFieldDesc> CharaForm();
 std::span<const cFieldDesc> ItemForm();
+// What every entry of kind (kKindBlock ...) has: the name and the graphic with its kind,
+// number and cell ("ズレ" of a character). The entry dialog of the palette windows and
+// of the stage's parameter tool edits these.
+std::span<const cFieldDesc> EntryCommonForm(int kind);
 
 // Texts of the inheritance sources, of the graphic kinds and of the mark display.
 std::span<const char* const> InheritPaletteNames();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "flow/selector_texts.h"
 #include "record/project_file.h"
 #include "record/record_file.h"
 #include "text/cp932.h"
@@ -39,11 +40,8 @@ const std::string& VarNameOf(const cVarNameTable& table, int number) {
 
 std::vector<std::string> VarSelectorTexts(const cVarNameTable& table) {
   std::vector<std::string> texts;
-  for (std::size_t k = 1; k < table.size(); ++k) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%03zu ", k);
-    texts.push_back(number + table[k].m_strName);
-  }
+  for (std::size_t k = 1; k < table.size(); ++k)
+    texts.push_back(flow::NumberedText(static_cast<long long>(k), table[k].m_strName));
   return texts;
 }
 

@@ -1,4 +1,4 @@
-#include "stage/command_table.h"
+#include "ui/command_table.h"
 
 namespace mn::editor {
 
@@ -34,6 +34,13 @@ bool cCommandTable::Run(int id) const {
   const cHandler run = found->second.m_fnRun;
   if (run) run();
   return true;
+}
+
+bool cCommandTable::Send(int id) {
+  bool ran = false;
+  m_guard.Run([&] { ran = Run(id); });
+  if (!m_guard.Busy() && m_fnAfterSend) m_fnAfterSend();
+  return ran;
 }
 
 }  // namespace mn::editor

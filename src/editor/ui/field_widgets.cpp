@@ -1,0 +1,176 @@
+#include "ui/field_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
+
+#include "ui/spin_edit.h"
+
+namespace mn::editor {
+namespace {
+
+using record::cFieldDesc;
+using K = record::eFieldKind;
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
+
+QWidget* MainWidget(const cFieldDesc& field, QWidget* parent, cFieldWidgets& w) {
+  switch (field.m_eKind) {
+    case K::Number:
+    case K::Decimal:
+    case K::Graphic:
+    case K::FormationParam:
+    case K::MoveTypeParam:
+      return new cSpinEdit(parent);
+    case K::Check:
+      return new QCheckBox(Text(field.m_szLabel), parent);
+    case K::Options:
+    case K::DatabaseRow:
+    case K::PaletteEntry:
+    case K::Variable:
+    case K::StatusRow:
+    case K::SettingRow:
+    case K::SettingValue: {
+      auto* combo = new QComboBox(parent);
+      combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      return combo;
+    }
+    case K::Line:
+    case K::Code:
+    case K::Path: {
+      // Wide enough for what it holds: about one average character per byte, within reason.
+      auto* edit = new QLineEdit(parent);
+      const int bytes = field.m_nMaxBytes > 0 ? field.m_nMaxBytes : 40;
+      edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * std::clamp(bytes, 12, 48));
+      return edit;
+    }
+    case K::Text: {
+      auto* edit = new QPlainTextEdit(parent);
+      edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+      return edit;
+    }
+    case K::Slider: {
+      auto* slider = new QSlider(Qt::Horizontal, parent);
+      w.m_pBuddy = new cSpinEdit(parent);
+      return slider;
+    }
+    case K::Button:
+      return new QPushButton(Text(field.m_szLabel), parent);
+    case K::Label:
+    case K::Group:
+    case K::Column:
+      break;
+  }
+  auto* label = new QLabel(Text(field.m_szLabel), parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+// Whether the kind shows its label in a column of its own before the control.
+bool HasLabelColumn(K kind) {
+  return kind != K::Check && kind != K::Button && kind != K::Label && kind != K::Text;
+}
+
+}  // namespace
+
+const char* SideButtonText(record::eFieldKind kind) {
+  switch (kind) {
+    case K::Path: return "参照";
+    case K::Graphic: return "一覧";
+    case K::Variable: return "_";
+    default: return nullptr;
+  }
+}
+
+QWidget* BuildFieldWidgets(QWidget* parent, std::span<const cFieldDesc> fields, std::vector<cFieldWidgets>& widgets) {
+  auto* box = new QWidget(parent);
+  auto* columns = new QHBoxLayout(box);
+  columns->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* column = nullptr;
+  QWidget* groupHost = nullptr;
+  QGridLayout* grid = nullptr;
+  QHBoxLayout* lastRow = nullptr;
+  int row = 0;
+
+  auto newColumn = [&] {
+    column = new QVBoxLayout();
+    columns->addLayout(column, 1);
+    grid = nullptr;
+  };
+  auto newGrid = [&](QWidget* host) {
+    grid = new QGridLayout(host);
+    grid->setColumnStretch(1, 1);
+    groupHost = host;
+    row = 0;
+    lastRow = nullptr;
+  };
+  auto ensureGrid = [&] {
+    if (!column) newColumn();
+    if (grid) return;
+    auto* plain = new QWidget(box);
+    newGrid(plain);
+    grid->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(plain);
+  };
+
+  widgets.assign(fields.size(), cFieldWidgets{});
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const cFieldDesc& field = fields[i];
+    cFieldWidgets& w = widgets[i];
+    if (field.m_eKind == K::Column) {
+      if (column) column->addStretch(1);
+      newColumn();
+      continue;
+    }
+    if (field.m_eKind == K::Group) {
+      if (!column) newColumn();
+      auto* group = new QGroupBox(Text(field.m_szLabel), box);
+      w.m_pMain = group;
+      newGrid(group);
+      column->addWidget(group);
+      continue;
+    }
+    ensureGrid();
+    w.m_pMain = MainWidget(field, groupHost, w);
+    // Inline beside a control of the same label (a kind and its number) it needs none.
+    const bool repeated = field.m_bInline && i > 0 && fields[i - 1].m_szLabel && field.m_szLabel &&
+                          std::string_view(fields[i - 1].m_szLabel) == field.m_szLabel;
+    const bool labelled = HasLabelColumn(field.m_eKind) && field.m_szLabel && *field.m_szLabel && !repeated;
+    if (labelled) w.m_pLabel = new QLabel(Text(field.m_szLabel), groupHost);
+    if (const char* side = SideButtonText(field.m_eKind)) {
+      w.m_pSide = new QPushButton(QString::fromUtf8(side), groupHost);
+      w.m_pSide->setAutoDefault(false);
+    }
+    if (field.m_bInline && lastRow) {
+      // Beside the control before it, with its own label in front.
+      if (w.m_pLabel) lastRow->addWidget(w.m_pLabel);
+      lastRow->addWidget(w.m_pMain, 1);
+    } else {
+      lastRow = new QHBoxLayout();
+      lastRow->addWidget(w.m_pMain, 1);
+      if (HasLabelColumn(field.m_eKind)) {
+        if (w.m_pLabel) grid->addWidget(w.m_pLabel, row, 0);
+        grid->addLayout(lastRow, row, 1);
+      } else {
+        grid->addLayout(lastRow, row, 0, 1, 2);
+      }
+      ++row;
+    }
+    if (w.m_pBuddy) lastRow->addWidget(w.m_pBuddy);
+    if (w.m_pSide) lastRow->addWidget(w.m_pSide);
+  }
+  if (column) column->addStretch(1);
+  return box;
+}
+
+}  // namespace mn::editor
