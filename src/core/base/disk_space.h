@@ -1,7 +1,7 @@
 #pragma once
-// Free disk space, asked before a large file is written so that a save that cannot fit
-// is refused before it starts. Tests put a probe of their own in place of the file
-// system's answer to play a nearly full disk.
+// Free disk space, asked before each block of a file is written so that a write that
+// cannot fit stops before it fills the disk. Tests put a probe of their own in place of
+// the file system's answer to play a nearly full disk.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

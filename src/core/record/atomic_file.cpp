@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <system_error>
+
+#include "base/disk_space.h"
 
 namespace mn::record {
 namespace fs = std::filesystem;
-namespace {
 
 bool SyncFolder(const fs::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -20,40 +22,75 @@ bool SyncFolder(const fs::path& folder) {
   return ok;
 }
 
-}  // namespace
-
 bool WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string& error, int* errorNumber) {
+  return WriteFileAtomic(
+      target, [bytes](const cFileSink& sink, std::string& message) { return sink(bytes, message); }, error,
+      errorNumber);
+}
+
+bool WriteFileAtomic(const fs::path& target,
+                     const std::function<bool(const cFileSink& sink, std::string& error)>& produce,
+                     std::string& error, int* errorNumber) {
   fs::path temporary = target;
   temporary += kSavingSuffix;
   // A save killed earlier may have left its temporary file; it is never the data.
   std::error_code ec;
   fs::remove(temporary, ec);
+  if (errorNumber) *errorNumber = 0;
 
   // Each failure keeps the system's reason before anything else can change errno.
-  auto fail = [&](const std::string& what, const fs::path& path, int fd) {
-    const int number = errno;
-    error = what + " " + path.string() + ": " + std::strerror(number);
+  int number = 0;
+  auto reason = [&](const std::string& what, const fs::path& path) {
+    number = errno;
+    return what + " " + path.string() + ": " + std::strerror(number);
+  };
+  auto giveUp = [&](int fd) {
     if (errorNumber) *errorNumber = number;
     if (fd >= 0) ::close(fd);
     fs::remove(temporary, ec);
     return false;
   };
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create", temporary, -1);
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return fail("cannot write", temporary, fd);
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
+  if (fd < 0) {
+    error = reason("cannot create", temporary);
+    return giveUp(-1);
   }
-  if (::fsync(fd) != 0) return fail("cannot flush", temporary, fd);
-  if (::close(fd) != 0) return fail("cannot close", temporary, -1);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("cannot replace", target, -1);
+  const fs::path folder = target.parent_path();
+  const cFileSink sink = [fd, &temporary, &folder, &reason](std::string_view bytes, std::string& message) {
+    // A block that cannot fit is not begun, so that a save never fills the disk.
+    const std::optional<std::uintmax_t> free = base::FreeDiskBytes(folder);
+    if (free && *free < bytes.size()) {
+      errno = ENOSPC;
+      message = reason("cannot write", temporary);
+      return false;
+    }
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+      ssize_t written = ::write(fd, data, left);
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        message = reason("cannot write", temporary);
+        return false;
+      }
+      data += written;
+      left -= static_cast<std::size_t>(written);
+    }
+    return true;
+  };
+  if (!produce(sink, error)) return giveUp(fd);
+  if (::fsync(fd) != 0) {
+    error = reason("cannot flush", temporary);
+    return giveUp(fd);
+  }
+  if (::close(fd) != 0) {
+    error = reason("cannot close", temporary);
+    return giveUp(-1);
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    error = reason("cannot replace", target);
+    return giveUp(-1);
+  }
   SyncFolder(target.parent_path());
   return true;
 }

@@ -3,6 +3,7 @@
 // target, are flushed and synced, and the temporary file is renamed over the target,
 // then the folder is synced. A crash at any moment leaves the old file or the new one.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,19 @@ inline constexpr const char* kSavingSuffix = ".saving";
 // given) receives the system's error number of the step that failed.
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, std::string& error,
                      int* errorNumber = nullptr);
+
+// Hands its argument the next bytes of the temporary file; false (with the reason)
+// when they could not be written.
+using cFileSink = std::function<bool(std::string_view bytes, std::string& error)>;
+// The same for bytes made while they are written: produce gives the file's bytes to
+// the sink in order, block by block. When produce fails (false, with the reason) or a
+// write fails, the temporary file goes and the target stays as it was.
+bool WriteFileAtomic(const std::filesystem::path& target,
+                     const std::function<bool(const cFileSink& sink, std::string& error)>& produce,
+                     std::string& error, int* errorNumber = nullptr);
+
+// Makes the folder's entries (a renamed or linked file) durable.
+bool SyncFolder(const std::filesystem::path& folder);
 
 // The system's error numbers that mean the disk (or the user's share of it) is full.
 bool IsDiskFull(int errorNumber);

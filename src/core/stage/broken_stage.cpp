@@ -66,6 +66,8 @@ cRecoveryResult RecoverBrokenStage(const std::string& storedPath) {
   const fs::path workCopy = WorkCopyPath(storedPath);
   std::error_code ec;
   if (!fs::is_regular_file(workCopy, ec)) return result;
+  // A work copy linked to the torn file itself holds the same torn bytes.
+  if (fs::equivalent(workCopy, stageFile, ec)) return result;
 
   // Renaming the work copy over the broken file replaces it in one step.
   fs::rename(workCopy, stageFile, ec);

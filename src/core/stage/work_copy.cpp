@@ -23,6 +23,7 @@ bool MakeWorkCopy(const fs::path& stage, const fs::path& work, eWorkCopy& made, 
   // older than it and goes.
   fs::remove(work, ec);
   if (::link(stage.c_str(), work.c_str()) == 0) {
+    record::SyncFolder(work.parent_path());
     made = eWorkCopy::Linked;
     return true;
   }

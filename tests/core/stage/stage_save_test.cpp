@@ -10,15 +10,20 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <set>
+#include <utility>
 
 #include "base/disk_space.h"
 #include "document_fixture.h"
 #include "model/palette/palette_files.h"
+#include "record/atomic_file.h"
 #include "record/record_file.h"
 #include "stage/load_cancel.h"
 #include "stage/new_stage.h"
 #include "stage/stage_file.h"
 #include "stage/stage_loader.h"
+#include "stage/stage_saver.h"
 #include "stage/work_copy.h"
 #include "support/test_folder.h"
 #include "text/stored_path.h"
@@ -164,6 +169,37 @@ TEST(StageSave, NoHeroWarnsAndAFailedWriteChangesNothing) {
   EXPECT_EQ(f.m_doc.m_strStagePath, ".\\data\\stg4\\dir.stg4_513");
 }
 
+// The saver writes its own copy on its thread: the stage may change while the file is
+// written, and the file and the document show the stage as it was when the save began.
+TEST(StageSave, TheSaverWritesTheStageAsItWasWhenTheSaveBegan) {
+  cFixture f;
+  f.m_doc.m_strStagePath = ".\\data\\stg4\\s.stg4_513";
+  f.m_doc.m_bStageOpen = true;
+  f.m_doc.m_bStageModified = true;
+  f.m_stage.m_strName = "begun";
+  cFixture::PlaceChara(f.m_stage, 4, 2, 0);
+  cStageSaver saver;
+  const cCommandResult begun = BeginSaveStage(f.m_doc, f.m_records, true, nullptr, saver);
+  ASSERT_TRUE(begun.m_bOk);
+  ASSERT_TRUE(saver.Started());
+  EXPECT_TRUE(f.m_doc.m_bStageModified);  // not saved until the saver is done
+  f.m_stage.m_strName = "edited meanwhile";
+  const cCommandResult result = FinishSaveStage(f.m_doc, saver, begun);
+  ASSERT_TRUE(result.m_bOk);
+  EXPECT_FALSE(f.m_doc.m_bStageModified);
+  EXPECT_EQ(f.m_doc.m_strStagePath, ".\\data\\stg4\\s.stg4_513");
+  cStage read;
+  ASSERT_TRUE(LoadStageFile(read, "data\\stg4\\s.stg4_513", f.m_records.Context()));
+  EXPECT_EQ(read.m_strName, "begun");
+  EXPECT_EQ(read.FindHero(), std::make_pair(4, 2));
+
+  // Nothing to write: no saver runs and the first half's answer stands.
+  cStageSaver idle;
+  const cCommandResult unchanged = BeginSaveStage(f.m_doc, f.m_records, true, nullptr, idle);
+  EXPECT_FALSE(idle.Started());
+  EXPECT_TRUE(FinishSaveStage(f.m_doc, idle, unchanged).m_bOk);
+}
+
 TEST(StageSave, CommandWritesTheCommonPaletteAndCancelKeepsTheStageFlag) {
   cFixture f;
   f.m_doc.m_bCommonPaletteModified = true;
@@ -223,8 +259,32 @@ TEST(StageSave, WorkCopyIsACopyWhereLinksFail) {
   EXPECT_EQ(fs::hard_link_count("data/stg4/c.stg4_513"), 1u);
 }
 
-// Only the new file needs room, the previous one stays reachable through the link; a
-// save that cannot fit is refused before it starts, and its message names the stage.
+// A disk of capacity bytes holding the test folder: its free space is what the
+// folder's files leave, each stored file counted once however many names it has.
+std::uintmax_t UsedBytes() {
+  std::set<std::pair<dev_t, ino_t>> counted;
+  std::uintmax_t used = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::current_path())) {
+    struct stat info {};
+    if (!entry.is_regular_file() || ::stat(entry.path().c_str(), &info) != 0) continue;
+    if (counted.insert({info.st_dev, info.st_ino}).second) used += static_cast<std::uintmax_t>(info.st_size);
+  }
+  return used;
+}
+struct cSmallDisk {
+  explicit cSmallDisk(std::uintmax_t capacity) {
+    base::SetDiskProbe([capacity](const fs::path&) {
+      const std::uintmax_t used = UsedBytes();
+      return std::optional<std::uintmax_t>(used < capacity ? capacity - used : 0);
+    });
+  }
+  ~cSmallDisk() { base::SetDiskProbe({}); }
+};
+
+// The previous stage stays reachable through the linked work copy, so a save needs
+// room for the new file only: on a disk with exactly that much left it succeeds, one
+// byte less and it is refused with a message that names the stage and says the disk is
+// full, the previous file untouched and nothing left behind.
 TEST(StageSave, ASaveNeedsRoomForTheNewFileOnlyAndAFullDiskNamesTheStage) {
   for (bool fits : {true, false}) {
     SCOPED_TRACE(fits);
@@ -234,18 +294,15 @@ TEST(StageSave, ASaveNeedsRoomForTheNewFileOnlyAndAFullDiskNamesTheStage) {
     f.m_doc.StageLoaded(".\\data\\stg4\\s.stg4_513");
     f.m_doc.MarkStageModified();
     f.m_stage.m_strName = "newer";
-    cFixture::PlaceChara(f.m_stage, 1, 1, 0);
+    for (int x = 0; x < 60; ++x) cFixture::PlaceChara(f.m_stage, x, 2, 1);  // larger than the previous file
     std::string bytes;
     ASSERT_TRUE(StageFileBytes(f.m_stage, f.m_records.Context(), bytes));
-    const std::uintmax_t free = fits ? bytes.size() : bytes.size() - 1;
-    int asked = 0;
-    base::SetDiskProbe([&](const fs::path&) {
-      ++asked;
-      return std::optional<std::uintmax_t>(free);
-    });
-    const cCommandResult result = SaveStage(f.m_doc, f.m_records, true, nullptr);
-    base::SetDiskProbe({});
-    EXPECT_EQ(asked, 1);
+    ASSERT_GT(bytes.size(), previous.size());
+    cCommandResult result;
+    {
+      const cSmallDisk disk(UsedBytes() + bytes.size() - (fits ? 0 : 1));
+      result = SaveStage(f.m_doc, f.m_records, true, nullptr);
+    }
     EXPECT_EQ(result.m_bOk, fits);
     EXPECT_TRUE(fs::is_empty("data/work"));
     EXPECT_FALSE(fs::exists("data/stg4/s.stg4_513.saving"));
@@ -262,6 +319,36 @@ TEST(StageSave, ASaveNeedsRoomForTheNewFileOnlyAndAFullDiskNamesTheStage) {
       EXPECT_EQ(result.m_messages[0].m_strCaption, "エラー");
     }
   }
+}
+
+// A save killed while the new file is being written leaves the stage file and its
+// linked work copy holding the previous stage, and the temporary; the next start
+// sweeps the temporary and the next open removes the work copy.
+TEST(StageSave, AKilledSaveLeavesThePreviousStageUnderBothNames) {
+  cFixture f;
+  f.WriteStage("data\\stg4\\k.stg4_513", "previous");
+  const std::string previous = test::ReadFile("data/stg4/k.stg4_513");
+  f.m_doc.StageLoaded(".\\data\\stg4\\k.stg4_513");
+  f.m_doc.MarkStageModified();
+  f.m_stage.m_strName = "newer";
+  cFixture::PlaceChara(f.m_stage, 1, 1, 0);
+  // The process ends when the writer asks for room for its first block.
+  EXPECT_EXIT(
+      {
+        base::SetDiskProbe([](const fs::path&) -> std::optional<std::uintmax_t> { ::_exit(3); });
+        SaveStage(f.m_doc, f.m_records, true, nullptr);
+      },
+      ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(test::ReadFile("data/stg4/k.stg4_513"), previous);
+  EXPECT_EQ(test::ReadFile("data/work/k.stg4_513"), previous);
+  EXPECT_EQ(fs::hard_link_count("data/stg4/k.stg4_513"), 2u);
+  EXPECT_TRUE(fs::exists("data/stg4/k.stg4_513.saving"));
+  EXPECT_EQ(record::RemoveStraySaves("data/stg4"), 1);
+  const cCommandResult opened = OpenStage(f.m_doc, f.m_records, fs::current_path() / "data/stg4/k.stg4_513");
+  ASSERT_TRUE(opened.m_bOk);
+  EXPECT_TRUE(opened.m_messages.empty());
+  EXPECT_EQ(f.m_stage.m_strName, "previous");
+  EXPECT_TRUE(fs::is_empty("data/work"));
 }
 
 // A save that died after the work copy was written and while the stage file was
@@ -302,6 +389,23 @@ TEST(StageLoad, TornFileIsRestoredFromItsWorkCopyOrKeptAndRefused) {
       EXPECT_EQ(test::ReadFile("data/stg4/t.stg4_513"), torn);
     }
   }
+}
+
+TEST(StageLoad, AStoredHitLevelOutsideTheListIsRepairedAndSaid) {
+  cFixture f;
+  cStage damaged;
+  damaged.m_nHitLevel = 25;  // written as it is: only a save's preparation would limit it
+  std::string bytes;
+  ASSERT_TRUE(record::RecordFileBytes(damaged, bytes, nullptr));
+  test::WriteFile("data/stg4/h.stg4_513", bytes);
+  const cCommandResult result = OpenStage(f.m_doc, f.m_records, fs::current_path() / "data/stg4/h.stg4_513");
+  ASSERT_TRUE(result.m_bOk);
+  EXPECT_EQ(f.m_stage.m_nHitLevel, 19);
+  ASSERT_EQ(result.m_messages.size(), 1u);
+  EXPECT_EQ(result.m_messages[0].m_strCaption, "警告");
+  EXPECT_EQ(result.m_messages[0].m_strText,
+            "ステージファイル .\\data\\stg4\\h.stg4_513 の次の値を修復しました。\n・当たり判定レベル 25 は範囲外のため 19 "
+            "にしました");
 }
 
 TEST(StageLoad, CancelStopsTheReadBetweenCellsAndKeepsTheLiveStage) {
