@@ -9,11 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
+#include "base/disk_space.h"
 #include "record/atomic_file.h"
 #include "record/record_file.h"
 #include "stage/stage_file.h"
+#include "stage/stage_save.h"
 #include "big_stage.h"
 
 namespace {
@@ -86,6 +89,50 @@ void BM_WriteRawBytes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteRawBytes)->Unit(benchmark::kMillisecond);
+
+// The editor's save over the stage's existing file, as its saver runs it: the work copy
+// linked to the file, the new file streamed, synced and renamed over it, the work copy
+// removed. room_MB is the most free space the save took from the disk, read before
+// each block: the new file's size, since the linked work copy needs none.
+void BM_SaveOverTheFile(benchmark::State& state) {
+  stage::cStage s = BigStage();
+  s.PrepareForSave(BigStageContext());
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(BenchFile()).parent_path());
+  std::filesystem::create_directories("data/stg4");
+  stage::cStageSaveJob job;
+  job.m_strPath = ".\\data\\stg4\\bench.stg4_513";
+  std::string error;
+  if (!stage::WriteStageFile(s, job.m_strPath, &error)) state.SkipWithError(error.c_str());
+  auto available = [](const std::filesystem::path& path) -> std::optional<std::uintmax_t> {
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(path.empty() ? "." : path, ec);
+    if (ec) return std::nullopt;
+    return space.available;
+  };
+  std::uintmax_t least = 0;
+  std::uintmax_t before = 0;
+  base::SetDiskProbe([&least, &available](const std::filesystem::path& path) {
+    const std::optional<std::uintmax_t> free = available(path);
+    if (free) least = std::min(least, *free);
+    return free;
+  });
+  double room = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    before = available(".").value_or(0);
+    least = before;
+    state.ResumeTiming();
+    const stage::cCommandResult result = stage::WriteStageSave(s, job);
+    if (!result.m_bOk) state.SkipWithError(result.m_messages.empty() ? "" : result.m_messages[0].m_strText.c_str());
+    room = std::max(room, static_cast<double>(before - least) / (1 << 20));
+  }
+  base::SetDiskProbe({});
+  std::filesystem::remove_all("data");
+  std::filesystem::current_path(previous);
+  state.counters["room_MB"] = room;
+}
+BENCHMARK(BM_SaveOverTheFile)->Unit(benchmark::kMillisecond);
 
 // What a save does on the interface thread before the saver takes over: the stage
 // validated and its placed entries given their inherited values, then copied.

@@ -27,11 +27,13 @@ TEST(BrokenStage, TornFilesAreReplacedByTheirWorkCopyAndOthersAreLeftAlone) {
     bool m_bWorkCopy;
     bool m_bReplaced;
     bool m_bBroken;
+    bool m_bLinked = false;  // the work copy is a hard link to the torn file itself
   };
   const cCase cases[] = {
       {"whole file", 513, true, false, false, false},
       {"torn file with work copy", 513, false, true, true, true},
       {"torn file without work copy is kept", 513, false, false, false, true},
+      {"torn file whose work copy is itself is kept", 513, false, false, false, true, true},
       {"version 173 is never checked", 173, false, true, false, false},
       {"version 174 is checked", 174, false, true, true, true},
   };
@@ -41,6 +43,10 @@ TEST(BrokenStage, TornFilesAreReplacedByTheirWorkCopyAndOthersAreLeftAlone) {
     const std::string work = StageBytes(513, true, "work copy body");
     test::WriteFile("data/stg4/a.stg4_513", torn);
     if (c.m_bWorkCopy) test::WriteFile("data/work/a.stg4_513", work);
+    if (c.m_bLinked) {
+      fs::create_directories("data/work");
+      fs::create_hard_link("data/stg4/a.stg4_513", "data/work/a.stg4_513");
+    }
     cRecoveryResult result = RecoverBrokenStage(".\\data\\stg4\\a.stg4_513");
     EXPECT_EQ(result.m_bBroken, c.m_bBroken) << c.m_szWhat;
     EXPECT_EQ(result.m_bRecovered, c.m_bReplaced) << c.m_szWhat;
