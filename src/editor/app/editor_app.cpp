@@ -42,6 +42,8 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
   m_stageWindow->activateWindow();
   m_stageWindow->setFocus();
   m_project.m_bStartupComplete = true;
+  // What start-up restored or replaced is told once the editor is there to work in.
+  app::ReportStartup(m_project, ui);
   return true;
 }
 
