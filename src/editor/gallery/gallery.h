@@ -52,5 +52,6 @@ void TakeGalleryPictures(cGallery& gallery);
 void GalleryStage(cGallery& gallery);  // the stage window, its tool windows and dialogs
 void GalleryMedia(cGallery& gallery);  // the bitmap conversion tool
 void GalleryDatabase(cGallery& gallery);  // the database window, its pages and dialogs
+void GalleryFlow(cGallery& gallery);   // the flow, condition and command editors
 
 }  // namespace mn::editor

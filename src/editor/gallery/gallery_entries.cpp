@@ -87,6 +87,7 @@ void TakeGalleryPictures(cGallery& gallery) {
   GalleryStage(gallery);
   GalleryMedia(gallery);
   GalleryDatabase(gallery);
+  GalleryFlow(gallery);
 }
 
 }  // namespace mn::editor

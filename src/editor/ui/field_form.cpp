@@ -66,6 +66,7 @@ struct cFieldForm::cBound {
   cFieldRef m_ref;
   cFieldState m_state;
   std::int64_t m_nValue = 0;  // the member's value after the last change
+  bool m_bShown = false;      // a keyed label has shown its text
   std::function<void(const cFieldState&)> m_fnRange;
   std::function<void(const cFieldState&)> m_fnOptions;
 };
@@ -128,7 +129,9 @@ void cFieldForm::Bind(cDialog& dialog, record::cFieldRecord& record) {
   m_aBound.resize(m_fields.size());
   const record::cFormValues values = Values();
   for (std::size_t i = 0; i < m_fields.size(); ++i) {
-    if (!m_fields[i].Binds() && m_fields[i].m_eKind != K::Button) continue;
+    // Buttons and labels with a key have states too (enabled, a composed text).
+    const bool keyedLabel = m_fields[i].m_eKind == K::Label && m_fields[i].m_szKey;
+    if (!m_fields[i].Binds() && m_fields[i].m_eKind != K::Button && !keyedLabel) continue;
     m_aBound[i] = std::make_unique<cBound>();
     m_aBound[i]->m_state = m_rules.State(m_fields[i], values);
     if (m_fields[i].Binds()) BindField(static_cast<int>(i));
@@ -261,6 +264,13 @@ void cFieldForm::ApplyStates(bool clamp) {
     if (bound.m_fnOptions && (state.m_options != bound.m_state.m_options || state.m_nMin != bound.m_state.m_nMin))
       bound.m_fnOptions(state);
     if (clamp && record::ClampToState(field, state, bound.m_ref) && bound.m_pControl) bound.m_pControl->Load();
+    if (field.m_eKind == K::Label) {
+      if (w.m_pMain && (state.m_strLabel != bound.m_state.m_strLabel || !bound.m_bShown))
+        static_cast<QLabel*>(w.m_pMain)->setText(QString::fromStdString(state.m_strLabel));
+      bound.m_bShown = true;
+      bound.m_state = std::move(state);
+      continue;
+    }
     const bool live = state.m_bEnabled && (bound.m_ref || field.m_eKind == K::Button);
     if (bound.m_pControl) bound.m_pControl->Enable(live);
     else if (w.m_pMain) w.m_pMain->setEnabled(live);
