@@ -126,6 +126,8 @@ bool SampleStartRange(int sampleKind, int& min, int& max) {
   return true;
 }
 
+const record::cFileChooserDesc& SoundFileChooser() { return kSoundChooser; }
+
 std::string FrameListText(int cell, int time) { return std::to_string(cell) + "-" + std::to_string(time); }
 
 const char* SwordDirectionName(int direction) {

@@ -33,6 +33,8 @@ std::span<const cFieldDesc> TypedEffectForm();  // the type and the name; parame
 std::span<const cFieldDesc> PictureForm();
 std::span<const cFieldDesc> SoundForm();
 std::span<const cFieldDesc> BgmForm();
+// How "参照" chooses a sound effect file (the system sounds choose theirs the same way).
+const record::cFileChooserDesc& SoundFileChooser();
 
 // Range of the preview's start cell for a sample kind: 0..19 for characters, 0..239
 // for exclusive bitmaps; other kinds have no start cell (returns false).
