@@ -50,5 +50,6 @@ class cGallery {
 // below, each in gallery_<area>.cpp.
 void TakeGalleryPictures(cGallery& gallery);
 void GalleryStage(cGallery& gallery);  // the stage window, its tool windows and dialogs
+void GallerySettings(cGallery& gallery);  // the project options, system and stage settings
 
 }  // namespace mn::editor
