@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "app/editor_windows.h"
 #include "base/fatal_close.h"
 #include "ui/view_layout.h"
 #include "ui/window_manager.h"
@@ -28,6 +29,10 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
   cWindowManager::Instance().SetAnimationHandler(
       [this](const void* source, bool animating) { m_idle.SetAnimating(source, animating); });
 
+  // Coming back to the editor, the editor window in front takes the focus again.
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) cEditorWindows::Instance().ApplicationActivated();
+  });
   m_mainWindow = std::make_unique<cMainWindow>();
   // A fault the editor cannot get over closes the main window, which ends the run.
   base::SetFatalCloseHandler([window = m_mainWindow.get()](base::eFatalClose) { window->RequestClose(); });

@@ -53,5 +53,6 @@ void GalleryStage(cGallery& gallery);  // the stage window, its tool windows and
 void GalleryMedia(cGallery& gallery);  // the bitmap conversion tool
 void GalleryDatabase(cGallery& gallery);  // the database window, its pages and dialogs
 void GalleryFlow(cGallery& gallery);   // the flow, condition and command editors
+void GallerySettings(cGallery& gallery);  // the project options, system and stage settings
 
 }  // namespace mn::editor

@@ -88,6 +88,7 @@ void TakeGalleryPictures(cGallery& gallery) {
   GalleryMedia(gallery);
   GalleryDatabase(gallery);
   GalleryFlow(gallery);
+  GallerySettings(gallery);
 }
 
 }  // namespace mn::editor

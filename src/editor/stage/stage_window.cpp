@@ -13,7 +13,9 @@
 #include "model/options/project_option.h"
 #include "model/palette/palette_inheritance.h"
 #include "palette/palette_windows.h"
+#include "settings/settings_commands.h"
 #include "stage/stage_edit_commands.h"
+#include "stage/stage_editor_link.h"
 #include "stage/stage_file_commands.h"
 #include "stage/stage_menu.h"
 #include "stage/stage_tool_bar.h"
@@ -45,6 +47,7 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   m_pFileCommands = AddStageFileCommands(*this);
   RegisterStageEditCommands(*this);
   RegisterDatabaseCommands(*this);
+  RegisterSettingsCommands(*this);
 
   int menuCount = 0;
   const cMenuItem* menu = StageMenuItems(menuCount);
@@ -56,6 +59,7 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   RestorePlacement();
   UpdateTitle();
   m_pPalettes = &CreatePaletteWindows(m_session, m_commands, *this);
+  AddStageEditorLink(*this);
 }
 
 void cStageWindow::UpdateTitle() {

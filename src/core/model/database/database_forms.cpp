@@ -171,6 +171,8 @@ cSampleRange SampleRange(int sampleKind, int charaExcBmpRows) {
   return {1, kMaxGraphicNo, true, 0, 0, false, true};
 }
 
+const record::cFileChooserDesc& SoundFileChooser() { return kSoundChooser; }
+
 std::string FrameListText(int cell, int time, bool runCommands) {
   return (runCommands ? "実行 " : "") + std::to_string(cell) + "-" + std::to_string(time);
 }

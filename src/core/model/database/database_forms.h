@@ -33,6 +33,8 @@ std::span<const cFieldDesc> TypedEffectForm();  // the name, the type and its fi
 std::span<const cFieldDesc> PictureForm();
 std::span<const cFieldDesc> SoundForm();
 std::span<const cFieldDesc> BgmForm();
+// How "参照" chooses a sound effect file (the system sounds choose theirs the same way).
+const record::cFileChooserDesc& SoundFileChooser();
 
 // What the preview's sample controls allow for a sample kind: the number 1..119 (1..rows
 // - 1 of the exclusive-bitmap table, none while it has no row after row 0), the start
