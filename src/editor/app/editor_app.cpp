@@ -5,6 +5,7 @@
 
 #include "app/editor_windows.h"
 #include "base/fatal_close.h"
+#include "stage/test_play_commands.h"
 #include "ui/view_layout.h"
 #include "ui/window_manager.h"
 
@@ -43,6 +44,12 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
 
   m_stageWindow = std::make_unique<cStageWindow>(m_project);
   connect(m_stageWindow.get(), &cStageWindow::Closed, m_mainWindow.get(), &cMainWindow::RequestClose);
+  // While the game program runs, the editor animates nothing; its end reports come
+  // through the report socket or, on Windows, as a message to the main window.
+  cTestPlayCommands* testPlay = m_stageWindow->TestPlay();
+  connect(testPlay, &cTestPlayCommands::Started, this, [this] { m_idle.Deactivate(); });
+  connect(testPlay, &cTestPlayCommands::Ended, this, [this] { m_idle.Reactivate(); });
+  connect(m_mainWindow.get(), &cMainWindow::EndReport, testPlay, &cTestPlayCommands::ReportReceived);
   m_stageWindow->show();
   m_stageWindow->activateWindow();
   m_stageWindow->setFocus();

@@ -54,5 +54,6 @@ void GalleryMedia(cGallery& gallery);  // the bitmap conversion tool
 void GalleryDatabase(cGallery& gallery);  // the database window, its pages and dialogs
 void GalleryFlow(cGallery& gallery);   // the flow, condition and command editors
 void GallerySettings(cGallery& gallery);  // the project options, system and stage settings
+void GalleryTestPlay(cGallery& gallery);  // the game program's window during a test play
 
 }  // namespace mn::editor

@@ -89,6 +89,7 @@ void TakeGalleryPictures(cGallery& gallery) {
   GalleryDatabase(gallery);
   GalleryFlow(gallery);
   GallerySettings(gallery);
+  GalleryTestPlay(gallery);
 }
 
 }  // namespace mn::editor

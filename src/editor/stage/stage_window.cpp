@@ -21,6 +21,7 @@
 #include "stage/stage_tool_bar.h"
 #include "stage/stage_view_area.h"
 #include "stage/stage_view_widget.h"
+#include "stage/test_play_commands.h"
 #include "ui/stored_placement.h"
 #include "ui/view_scroll_keys.h"
 
@@ -48,6 +49,7 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   RegisterStageEditCommands(*this);
   RegisterDatabaseCommands(*this);
   RegisterSettingsCommands(*this);
+  m_pTestPlay = AddTestPlayCommands(*this);
 
   int menuCount = 0;
   const cMenuItem* menu = StageMenuItems(menuCount);
