@@ -49,6 +49,9 @@ class cProject {
   bool m_bStartupComplete = false;
   // What loading repaired or replaced, for the editor and the tool to show.
   record::cLoadWarnings m_warnings;
+  // Messages of start-up that stand on their own (the last stage restored from its
+  // work copy), shown before the list of repairs.
+  std::vector<stage::cUserMessage> m_notices;
 };
 
 // Why start-up ended without a running editor.
@@ -71,9 +74,24 @@ eStartup InitializeProject(cProject& project, cStartupUi& ui, int screenWidth, i
 // character-exclusive bitmaps. False after showing the message through ui.
 bool LoadProject(cProject& project, cStartupUi& ui);
 
-// Opens the stage file of the last session; false (no stage open, path cleared) when
-// there is none or it cannot be read.
+// Loads the character-exclusive bitmaps of the database's table (each plain and
+// mirrored), replacing those loaded before. A row whose file does not load has no
+// picture; false with the first such message ("%s の読み込みに失敗！").
+bool LoadCharaExcBitmaps(cProject& project, std::string& message);
+
+// Opens the stage file of the last session, restoring a torn one from its work copy
+// first (a notice says so); false (no stage open) when there is none or it cannot be
+// read. A stage that cannot be read stays the one the next start opens and is listed
+// with the repairs.
 bool OpenLastStage(cProject& project, const std::string& path);
+
+// After start-up: each notice, then one message listing what the load repaired or
+// replaced and where unreadable files were kept (nothing when nothing was). Every
+// line also goes to the error log.
+void ReportStartup(const cProject& project, cStartupUi& ui);
+// The text of that message; empty when nothing was repaired.
+std::string StartupRepairsText(const record::cLoadWarnings& warnings);
+inline constexpr const char* kStartupRepairsCaption = "起動時の修復";
 
 // The pictures entries are drawn from, for the stage view and the palette windows.
 stage::cGraphicSources GraphicSourcesOf(const cProject& project);
@@ -83,8 +101,9 @@ const model::cPaletteLists& PaletteListsOf(const cProject& project, int palette)
 // "ミルネスタ", or "ミルネスタ  <stage path>" (UTF-8) while a stage file is open.
 std::string WindowTitle(const std::string& stagePathCp932);
 
-// Writes EditConfig (when start-up had completed) and the variable names, and closes the
-// players.
+// Writes EditConfig (when start-up had completed; the last stage is the open one, or
+// the one start-up could not open while no other was opened) and the variable names,
+// and closes the players.
 void ShutdownProject(cProject& project);
 
 inline constexpr const char* kProjectLoadFailed =

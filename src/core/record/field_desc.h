@@ -37,7 +37,7 @@ enum class eFieldKind : std::int8_t {
   SettingRow,      // setting row of the subject the control m_szScopeKey chooses
   SettingValue,    // option of the chosen setting row; stored lowest value + position
   Button,          // a push button; what it does is the dialog's, found by m_szKey
-  Label,           // a line of text
+  Label,           // a line of text; with a key, the text the rules give (State's label)
   Group,           // a titled frame around the controls that follow
   Column,          // the controls that follow start a new column
 };
@@ -103,6 +103,9 @@ struct cFieldDesc {
   const char* m_szCharaVarKindKey = nullptr;
   int m_nCharaVarKindValue = 0;
   const char* m_szCharaVarRowKey = nullptr;
+  // Options whose stored values are not consecutive: the value of each option, in the
+  // order of m_options. Empty: an option stores its position + m_nMin.
+  std::span<const std::uint8_t> m_values = {};
 
   // Kinds that edit a member (the others only lay the form out or act).
   bool Binds() const {

@@ -131,6 +131,11 @@ cFieldRef FindField(cFieldRecord& record, const char* subRecord, std::string_vie
   if (!target || !SplitIndexedName(key, name, index)) return {};
   cFieldRegistrar registrar;
   target->RegisterFields(version, registrar);
+  // Elements a record stores as numbers of their own are registered under the key
+  // itself ("m_nDefPaletteStage[1]").
+  if (index >= 0)
+    for (const cNumericField& field : registrar.Numeric())
+      if (key == field.m_szName && field.m_nCount == 1) return ElementOf(field, 0);
   for (const cNumericField& field : registrar.Numeric()) {
     if (name != field.m_szName) continue;
     // An array is named with its element; a scalar without an index.
@@ -169,8 +174,14 @@ std::string CheckFieldBinding(const cFieldDesc& field, const cFieldRef& ref) {
   std::int64_t low = field.m_nMin;
   std::int64_t high = field.m_nMax;
   if (field.m_eKind == eFieldKind::Check) low = 0, high = 1;
-  if (field.m_eKind == eFieldKind::Options && !field.m_options.empty())
+  if (field.m_eKind == eFieldKind::Options && !field.m_values.empty()) {
+    if (field.m_values.size() != field.m_options.size()) return "the value table and the options differ in length";
+    const auto [least, most] = std::minmax_element(field.m_values.begin(), field.m_values.end());
+    low = *least;
+    high = *most;
+  } else if (field.m_eKind == eFieldKind::Options && !field.m_options.empty()) {
     high = low + static_cast<std::int64_t>(field.m_options.size()) - 1;
+  }
   if (low > high) return "the range is empty";
   if (low < ref.TypeMin() || high > ref.TypeMax())
     return "the range " + std::to_string(low) + ".." + std::to_string(high) + " does not fit " +

@@ -1,5 +1,6 @@
 #include "record/field_rules.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "record/field_record.h"
@@ -9,9 +10,15 @@ namespace {
 
 bool SameKey(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 
-bool RuleHolds(const cEnableRule& rule, const cFormValues& values) {
+bool SameRecord(const char* a, const char* b) {
+  const bool noA = !a || !*a;
+  const bool noB = !b || !*b;
+  return noA || noB ? noA == noB : std::strcmp(a, b) == 0;
+}
+
+bool RuleHolds(const cEnableRule& rule, const cFieldDesc& field, const cFormValues& values) {
   if (!rule.m_szController) return true;
-  const std::int64_t v = values.Value(rule.m_szController, -1);
+  const std::int64_t v = values.Value(rule.m_szController, -1, field.m_szRecord);
   return v >= 0 && v < 32 && (rule.m_nMask & Bit(static_cast<int>(v))) != 0;
 }
 
@@ -22,14 +29,18 @@ bool ForceApplies(const cForceRule& force, const cFormValues& values) {
 
 }  // namespace
 
-cFieldRef cFormValues::Ref(const char* key) const {
+cFieldRef cFormValues::Ref(const char* key, const char* subRecord) const {
+  if (subRecord && *subRecord)
+    for (const cFieldDesc& field : m_fields)
+      if (field.Binds() && SameKey(field.m_szKey, key) && SameRecord(field.m_szRecord, subRecord))
+        return FindField(*m_pRecord, field);
   for (const cFieldDesc& field : m_fields)
     if (field.Binds() && SameKey(field.m_szKey, key)) return FindField(*m_pRecord, field);
   return {};
 }
 
-std::int64_t cFormValues::Value(const char* key, std::int64_t fallback) const {
-  const cFieldRef ref = Ref(key);
+std::int64_t cFormValues::Value(const char* key, std::int64_t fallback, const char* subRecord) const {
+  const cFieldRef ref = Ref(key, subRecord);
   return ref.IsNumber() ? ref.Int() : fallback;
 }
 
@@ -41,13 +52,18 @@ void DescriptorRange(const cFieldDesc& field, cFieldState& state) {
   if (field.m_eKind == eFieldKind::Check) state.m_nMin = 0, state.m_nMax = 1;
   if (field.m_eKind == eFieldKind::Options) {
     state.m_options.assign(field.m_options.begin(), field.m_options.end());
-    if (!field.m_options.empty())
+    if (!field.m_values.empty()) {
+      const auto [low, high] = std::minmax_element(field.m_values.begin(), field.m_values.end());
+      state.m_nMin = *low;
+      state.m_nMax = *high;
+    } else if (!field.m_options.empty()) {
       state.m_nMax = state.m_nMin + static_cast<std::int64_t>(field.m_options.size()) - 1;
+    }
   }
 }
 
 bool iFieldRules::MasksHold(const cFieldDesc& field, const cFormValues& values) {
-  return RuleHolds(field.m_enable, values) && RuleHolds(field.m_enable2, values);
+  return RuleHolds(field.m_enable, field, values) && RuleHolds(field.m_enable2, field, values);
 }
 
 bool iFieldRules::Locked(const cFieldDesc& field, const cFormValues& values) const {

@@ -16,14 +16,16 @@ namespace mn::record {
 class cFieldRecord;
 
 // The members of a form's controls, read from the record they are bound to. A key names
-// the first control with that key (its sub-record included).
+// the first control with that key (its sub-record included); asked for a sub-record,
+// the first control with that key in the same sub-record comes first, so that the
+// rows of a list ("m_listRanking[2]") each follow their own controller.
 class cFormValues {
  public:
   cFormValues(std::span<const cFieldDesc> fields, cFieldRecord& record)
       : m_fields(fields), m_pRecord(&record) {}
-  cFieldRef Ref(const char* key) const;
+  cFieldRef Ref(const char* key, const char* subRecord = nullptr) const;
   // The value of key, or fallback when no control has it.
-  std::int64_t Value(const char* key, std::int64_t fallback = 0) const;
+  std::int64_t Value(const char* key, std::int64_t fallback = 0, const char* subRecord = nullptr) const;
   bool Has(const char* key) const { return static_cast<bool>(Ref(key)); }
   cFieldRecord& Record() const { return *m_pRecord; }
   std::span<const cFieldDesc> Fields() const { return m_fields; }
@@ -35,7 +37,8 @@ class cFormValues {
 
 struct cFieldState {
   bool m_bEnabled = true;
-  // Numbers: the range; selectors: m_nMin is the value of the first option.
+  // Numbers: the range; selectors: m_nMin is the value of the first option (with a
+  // value table: the lowest value).
   std::int64_t m_nMin = 0;
   std::int64_t m_nMax = 0;
   double m_dMin = 0;

@@ -5,7 +5,10 @@
 // is detected.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "model/entries/ed_block.h"
 #include "model/entries/ed_chara.h"
@@ -34,6 +37,29 @@ using cBlockLayer = cStageLayer<model::cEdBlock>;
 using cCharaLayer = cStageLayer<model::cEdChara>;
 using cItemLayer = cStageLayer<model::cEdItem>;
 
+// The three layers with the size they are laid out for: what a size change builds
+// apart from the stage, so that the stage keeps showing its old cells meanwhile.
+struct cStageLayers {
+  int m_nWidth = 0;
+  int m_nHeight = 0;
+  cBlockLayer m_blocks;
+  cCharaLayer m_charas;
+  cItemLayer m_items;
+};
+
+// Rows copied so far of all the rows a resize copies (the three layers together).
+using cResizeProgress = std::function<void(int done, int total)>;
+
+// The layers of from at width x height: side 1 adds or removes columns at the left
+// (rows at the top), otherwise at the right (bottom); the hero the cut would take goes
+// to cell 0. from is only read, so this may run on a worker thread. A side outside
+// 1..kMaxStageSide gives false and leaves to as it was.
+bool ResizeLayers(const cStageLayers& from, int width, int height, int horizontalSide, int verticalSide,
+                  cStageLayers& to, const cResizeProgress& progress = {});
+// The first character with control "プレイヤー" in row-by-row order over the used
+// columns; (-1, -1) when none is placed.
+std::pair<int, int> FindHeroIn(const cCharaLayer& charas, int width, int height);
+
 class cStage : public cStageSettings {
  public:
   cStage();
@@ -56,6 +82,9 @@ class cStage : public cStageSettings {
   // The stage file body. Read leaves the repairs that need the project to
   // ValidateStage; Write stores what it is given (see PrepareForSave).
   void Read(record::cByteReader& in) override;
+  // What the last Read put right in the stored values, for the user (empty for a
+  // sound file).
+  const std::vector<std::string>& ReadRepairs() const { return m_astrReadRepairs; }
   void Write(record::cByteWriter& out) const override;
   record::cDumpNode Dump() const override;
 
@@ -65,6 +94,10 @@ class cStage : public cStageSettings {
   // at the top), otherwise at the right (bottom). A side outside 1..kMaxStageSide
   // changes nothing and returns false.
   bool SetSize(int width, int height, int horizontalSide, int verticalSide);
+  // The layers and their size (the cells are shared, not copied).
+  cStageLayers Layers() const;
+  // Takes resized layers and their size; the scroll limits are lowered into it.
+  void TakeLayers(cStageLayers&& layers);
   // The hero: the first character with control "プレイヤー" in row-by-row order over the
   // used columns; (-1, -1) when none is placed.
   std::pair<int, int> FindHero() const;
@@ -92,6 +125,8 @@ class cStage : public cStageSettings {
 
  private:
   void ResetLayers();
+
+  std::vector<std::string> m_astrReadRepairs;  // not stored
 };
 
 }  // namespace mn::stage

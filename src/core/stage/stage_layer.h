@@ -139,7 +139,11 @@ class cStageLayer {
   // The overlap copy of a resize: new cell (r + dy, c + dx) = old cell (r + sy, c + sx)
   // for r < rows, c < columns.
   void CopyRegion(const cStageLayer& old, int rows, int columns, int dx, int dy, int sx, int sy) {
-    for (int r = 0; r < rows; ++r)
+    CopyRows(old, 0, rows, columns, dx, dy, sx, sy);
+  }
+  // The rows first .. end - 1 of that copy, so that a long resize can tell its progress.
+  void CopyRows(const cStageLayer& old, int first, int end, int columns, int dx, int dy, int sx, int sy) {
+    for (int r = first; r < end; ++r)
       for (int c = 0; c < columns; ++c) {
         const Ptr& from = old.Cell(old.IndexOf(c + sx, r + sy));
         if (from) Writable(IndexOf(c + dx, r + dy)) = from;

@@ -28,9 +28,9 @@ std::string MemoryEstimateText(const cSizeEstimate& estimate) {
                      static_cast<unsigned long long>(estimate.m_nLimit / 1024));
 }
 
-std::string UndoLevelWarningText(const cStage& stage, const cSizeEstimate& estimate) {
-  if (estimate.m_nPossibleLevels >= stage.m_nUndoLevels) return "";
-  return base::Format("※元に戻せる回数 %d → %d", stage.m_nUndoLevels, estimate.m_nPossibleLevels);
+std::string UndoLevelWarningText(int undoLevels, const cSizeEstimate& estimate) {
+  if (estimate.m_nPossibleLevels >= undoLevels) return "";
+  return base::Format("※元に戻せる回数 %d → %d", undoLevels, estimate.m_nPossibleLevels);
 }
 
 std::array<int, 4> HiddenWidths(int width, int height, int left, int right, int top, int bottom) {
@@ -43,26 +43,74 @@ std::array<int, 4> HiddenWidths(int width, int height, int left, int right, int 
 
 std::string HiddenWidthText(int hidden) { return base::Format("隠れる幅 %d(bl)", hidden); }
 
-cSizeChangeResult ChangeStageSize(cStage& stage, cUndoHistory& history, int enteredWidth,
-                                  int enteredHeight, int widthDirection, int heightDirection) {
+cSizeChangeResult BeginStageSize(const cStage& stage, cUndoHistory& history, int enteredWidth, int enteredHeight) {
   cSizeChangeResult result;
-  const int width = AppliedStageWidth(enteredWidth);
-  const int height = AppliedStageHeight(enteredHeight);
-  if (width == stage.m_nWidth && height == stage.m_nHeight) return result;
+  result.m_nWidth = AppliedStageWidth(enteredWidth);
+  result.m_nHeight = AppliedStageHeight(enteredHeight);
+  if (result.m_nWidth == stage.m_nWidth && result.m_nHeight == stage.m_nHeight) return result;
   history.Clear();
-  const bool grows = width > stage.m_nWidth || height > stage.m_nHeight;
-  if (grows && history.FreeMemory() < 2.0 * static_cast<double>(SnapshotBytes(width, height))) {
+  const bool grows = result.m_nWidth > stage.m_nWidth || result.m_nHeight > stage.m_nHeight;
+  if (grows &&
+      history.FreeMemory() < 2.0 * static_cast<double>(SnapshotBytes(result.m_nWidth, result.m_nHeight))) {
     result.m_eResult = eSizeChange::OutOfMemory;
     result.m_strMessage = "メモリ不足により、サイズの変更に失敗しました！";
     return result;
   }
-  if (!stage.SetSize(width, height, widthDirection, heightDirection)) {
+  result.m_eResult = eSizeChange::Resize;
+  return result;
+}
+
+cStageResizer::~cStageResizer() { Wait(); }
+
+bool cStageResizer::Start(const cStage& stage, int width, int height, int horizontalSide, int verticalSide) {
+  if (m_thread.joinable()) return false;
+  m_from = stage.Layers();
+  m_nWidth = width;
+  m_nHeight = height;
+  m_nHorizontal = horizontalSide;
+  m_nVertical = verticalSide;
+  m_bDone.store(false, std::memory_order_release);
+  m_nPercent.store(0, std::memory_order_relaxed);
+  m_thread = std::thread([this] {
+    m_bResized = ResizeLayers(m_from, m_nWidth, m_nHeight, m_nHorizontal, m_nVertical, m_to,
+                              [this](int done, int total) {
+                                m_nPercent.store(total > 0 ? done * 100 / total : 100, std::memory_order_relaxed);
+                              });
+    // The source cells go with the worker's copy, before the stage drops its own.
+    m_from = cStageLayers();
+    m_bDone.store(true, std::memory_order_release);
+  });
+  return true;
+}
+
+void cStageResizer::Wait() {
+  if (m_thread.joinable()) m_thread.join();
+}
+
+cSizeChangeResult cStageResizer::TakeInto(cStage& stage) {
+  Wait();
+  cSizeChangeResult result;
+  result.m_nWidth = m_nWidth;
+  result.m_nHeight = m_nHeight;
+  if (!m_bResized) {
     result.m_eResult = eSizeChange::Failed;
     result.m_strMessage = "サイズの変更に失敗しました！";
     return result;
   }
+  stage.TakeLayers(std::move(m_to));
+  m_to = cStageLayers();
+  m_bResized = false;
   result.m_eResult = eSizeChange::Resized;
   return result;
+}
+
+cSizeChangeResult ChangeStageSize(cStage& stage, cUndoHistory& history, int enteredWidth, int enteredHeight,
+                                  int widthDirection, int heightDirection) {
+  const cSizeChangeResult begun = BeginStageSize(stage, history, enteredWidth, enteredHeight);
+  if (begun.m_eResult != eSizeChange::Resize) return begun;
+  cStageResizer resizer;
+  resizer.Start(stage, begun.m_nWidth, begun.m_nHeight, widthDirection, heightDirection);
+  return resizer.TakeInto(stage);
 }
 
 std::string FinishStageSettings(cStage& stage, cUndoHistory& history, const cStageContext& context) {

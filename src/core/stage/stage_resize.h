@@ -4,8 +4,10 @@
 // and the change itself with its memory check. Messages come back as text for the
 // window to show.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "stage/stage.h"
 #include "stage/undo_history.h"
@@ -29,8 +31,8 @@ struct cSizeEstimate {
 cSizeEstimate EstimateStageSize(const cStage& stage, int width, int height, double freeMemory);
 // "%9u KB\r\n%9u KB\r\n" with the needed and the limit in KB.
 std::string MemoryEstimateText(const cSizeEstimate& estimate);
-// "※元に戻せる回数 %d → %d" when fewer levels than the stage's are possible, else "".
-std::string UndoLevelWarningText(const cStage& stage, const cSizeEstimate& estimate);
+// "※元に戻せる回数 %d → %d" when fewer than the stage's undo levels are possible, else "".
+std::string UndoLevelWarningText(int undoLevels, const cSizeEstimate& estimate);
 
 // The columns or rows each scroll limit hides, in the order left, right, top, bottom,
 // for a page showing width x height; the limits are clamped for display first.
@@ -40,23 +42,61 @@ std::string HiddenWidthText(int hidden);
 
 enum class eSizeChange {
   Unchanged,    // the applied size is the current one
+  Resize,       // go on: the history is empty, the memory is there
   Resized,
   OutOfMemory,  // growing without the memory for it: size kept, history empty
-  Failed,       // SetSize refused: the editor ends
+  Failed,       // the size was refused; the stage is as it was
 };
 
 struct cSizeChangeResult {
   eSizeChange m_eResult = eSizeChange::Unchanged;
+  int m_nWidth = 0;  // the applied size
+  int m_nHeight = 0;
   std::string m_strMessage;  // shown when not empty
 };
 
-// The settings' apply: the entered size raised to the smallest, the undo history
-// emptied when the size differs, then SetSize in the chosen directions (0 right/bottom,
-// 1 left/top) when the stage only shrinks or the free memory holds two snapshots of
-// the new size. The caller keeps the direction choices in EditConfig before this and
-// shows the wait window around it.
-cSizeChangeResult ChangeStageSize(cStage& stage, cUndoHistory& history, int enteredWidth,
-                                  int enteredHeight, int widthDirection, int heightDirection);
+// The settings' apply up to the resize itself: the entered size raised to the
+// smallest; when it differs from the current one, the undo history emptied, then
+// Resize when the stage only shrinks or the free memory holds two snapshots of the new
+// size, else OutOfMemory with its message. The caller keeps the direction choices in
+// the editor settings before this.
+cSizeChangeResult BeginStageSize(const cStage& stage, cUndoHistory& history, int enteredWidth, int enteredHeight);
+
+// Resizes a copy of the stage's layers on a worker thread while the interface keeps
+// drawing the stage; the stage takes the result on the interface thread.
+class cStageResizer {
+ public:
+  cStageResizer() = default;
+  ~cStageResizer();
+  cStageResizer(const cStageResizer&) = delete;
+  cStageResizer& operator=(const cStageResizer&) = delete;
+
+  // Starts the resize of the stage's layers (shared, not copied); false when one runs.
+  bool Start(const cStage& stage, int width, int height, int horizontalSide, int verticalSide);
+  bool Done() const { return m_bDone.load(std::memory_order_acquire); }
+  // 0..100 of the rows copied.
+  int Percent() const { return m_nPercent.load(std::memory_order_relaxed); }
+  void Wait();
+  // Waits, then gives the stage its new layers: Resized, or Failed (with its message)
+  // when the size was refused and the stage is unchanged.
+  cSizeChangeResult TakeInto(cStage& stage);
+
+ private:
+  std::thread m_thread;
+  std::atomic<bool> m_bDone{false};
+  std::atomic<int> m_nPercent{0};
+  cStageLayers m_from;
+  cStageLayers m_to;
+  int m_nWidth = 0, m_nHeight = 0, m_nHorizontal = 0, m_nVertical = 0;
+  bool m_bResized = false;
+};
+
+// BeginStageSize and the resize in one go, on the calling thread (the tool and tests).
+cSizeChangeResult ChangeStageSize(cStage& stage, cUndoHistory& history, int enteredWidth, int enteredHeight,
+                                  int widthDirection, int heightDirection);
+
+inline constexpr const char* kSizeChangeWaitText = "サイズを変更しています...";
+inline constexpr const char* kSizeChangeWaitCaption = "ステージサイズの変更";
 
 // Closing the settings: the stage is validated, then the undo history is set up for its
 // levels and size. Returns the history's trace-only notice (or "").

@@ -42,6 +42,7 @@ Entry BuiltInDefault() {
 
 void cStage::SetDefaults() {
   SetSettingDefaults();
+  m_astrReadRepairs.clear();
   ResetToOneEntry(m_palette.m_listBlocks);
   ResetToOneEntry(m_palette.m_listCharas);
   ResetToOneEntry(m_palette.m_listItems);
@@ -59,50 +60,85 @@ void cStage::SetDefaults() {
 }
 
 bool cStage::SetSize(int width, int height, int horizontalSide, int verticalSide) {
+  cStageLayers resized;
+  if (!ResizeLayers(Layers(), width, height, horizontalSide, verticalSide, resized)) return false;
+  TakeLayers(std::move(resized));
+  return true;
+}
+
+cStageLayers cStage::Layers() const {
+  return {m_nWidth, m_nHeight, m_layerBlocks, m_layerCharas, m_layerItems};
+}
+
+void cStage::TakeLayers(cStageLayers&& layers) {
+  m_nWidth = layers.m_nWidth;
+  m_nHeight = layers.m_nHeight;
+  m_nWidthDots = m_nWidth * kCellDots;
+  m_nHeightDots = m_nHeight * kCellDots;
+  m_nPitchShift = layers.m_blocks.PitchShift();
+  m_nPitch = 1 << m_nPitchShift;
+  m_layerBlocks = std::move(layers.m_blocks);
+  m_layerCharas = std::move(layers.m_charas);
+  m_layerItems = std::move(layers.m_items);
+  ClampScrollLimits();
+}
+
+bool ResizeLayers(const cStageLayers& from, int width, int height, int horizontalSide, int verticalSide,
+                  cStageLayers& to, const cResizeProgress& progress) {
   if (width < 1 || height < 1 || width > kMaxStageSide || height > kMaxStageSide) return false;
-  const int oldWidth = m_nWidth;
-  const int oldHeight = m_nHeight;
+  const int oldWidth = from.m_nWidth;
+  const int oldHeight = from.m_nHeight;
   const int dx = horizontalSide == 1 && width > oldWidth ? width - oldWidth : 0;
   const int sx = horizontalSide == 1 && width < oldWidth ? oldWidth - width : 0;
   const int dy = verticalSide == 1 && height > oldHeight ? height - oldHeight : 0;
   const int sy = verticalSide == 1 && height < oldHeight ? oldHeight - height : 0;
 
   // The hero is kept on the stage: when the cut takes its cell, it goes to cell 0.
-  const auto [heroX, heroY] = FindHero();
+  const auto [heroX, heroY] = FindHeroIn(from.m_charas, oldWidth, oldHeight);
   cCharaLayer::Ptr movedHero;
   if (heroX >= 0) {
     const int newX = heroX - sx + dx;
     const int newY = heroY - sy + dy;
     if (newX < 0 || newY < 0 || newX >= width || newY >= height)
-      movedHero = m_layerCharas.Shared(CellIndex(heroX, heroY));
+      movedHero = from.m_charas.Shared(from.m_charas.IndexOf(heroX, heroY));
   }
 
-  const cBlockLayer oldBlocks = std::move(m_layerBlocks);
-  const cCharaLayer oldCharas = std::move(m_layerCharas);
-  const cItemLayer oldItems = std::move(m_layerItems);
-  m_nWidth = width;
-  m_nHeight = height;
-  m_nWidthDots = width * kCellDots;
-  m_nHeightDots = height * kCellDots;
-  ResetLayers();
+  cStageLayers resized;
+  resized.m_nWidth = width;
+  resized.m_nHeight = height;
+  const int shift = PitchShiftOf(width);
+  resized.m_blocks.Reset(shift, height);
+  resized.m_charas.Reset(shift, height);
+  resized.m_items.Reset(shift, height);
 
-  const int rows = std::min(oldHeight, height);
+  const int rows = from.m_blocks.CellCount() > 0 ? std::min(oldHeight, height) : 0;
   const int columns = std::min(oldWidth, width);
-  if (oldBlocks.CellCount() > 0) {
-    m_layerBlocks.CopyRegion(oldBlocks, rows, columns, dx, dy, sx, sy);
-    m_layerCharas.CopyRegion(oldCharas, rows, columns, dx, dy, sx, sy);
-    m_layerItems.CopyRegion(oldItems, rows, columns, dx, dy, sx, sy);
-  }
-  if (movedHero) m_layerCharas.Set(0, movedHero);
-  ClampScrollLimits();
+  // Bands of rows, so that a caller can show how far the copy is.
+  constexpr int kBand = 16;
+  int done = 0;
+  auto copy = [&](auto& layer, const auto& old) {
+    for (int first = 0; first < rows; first += kBand) {
+      const int end = std::min(rows, first + kBand);
+      layer.CopyRows(old, first, end, columns, dx, dy, sx, sy);
+      done += end - first;
+      if (progress) progress(done, 3 * rows);
+    }
+  };
+  copy(resized.m_blocks, from.m_blocks);
+  copy(resized.m_charas, from.m_charas);
+  copy(resized.m_items, from.m_items);
+  if (movedHero) resized.m_charas.Set(0, movedHero);
+  to = std::move(resized);
   return true;
 }
 
-std::pair<int, int> cStage::FindHero() const {
-  if (m_layerCharas.CellCount() == 0) return {-1, -1};
-  for (int y = 0; y < m_nHeight; ++y)
-    for (int x = 0; x < m_nWidth; ++x) {
-      const auto& cell = m_layerCharas.Shared(CellIndex(x, y));
+std::pair<int, int> cStage::FindHero() const { return FindHeroIn(m_layerCharas, m_nWidth, m_nHeight); }
+
+std::pair<int, int> FindHeroIn(const cCharaLayer& charas, int width, int height) {
+  if (charas.CellCount() == 0) return {-1, -1};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const auto& cell = charas.Shared(charas.IndexOf(x, y));
       if (cell && cell->m_nControl == 0) return {x, y};
     }
   return {-1, -1};

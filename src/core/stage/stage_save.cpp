@@ -2,6 +2,8 @@
 
 #include "stage/stamping.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -10,38 +12,46 @@
 #include "model/options/project_option.h"
 #include "model/palette/palette_files.h"
 #include "record/atomic_file.h"
-#include "stage/broken_stage.h"
 #include "stage/stage_file.h"
 #include "stage/stage_paths.h"
 #include "stage/stage_saver.h"
+#include "stage/work_copy.h"
+#include "text/cp932.h"
 #include "text/stored_path.h"
 
 namespace mn::stage {
 namespace fs = std::filesystem;
 namespace {
 
+// The reason shown under the message: the system's own words where it gave some.
+std::string ReasonOf(int errorNumber, const std::string& error) {
+  return errorNumber != 0 ? std::strerror(errorNumber) : error;
+}
+
 // Writes the prepared stage to storedPath through the work copy. False with the
 // message in result; the file that was there is then unchanged.
 bool WriteThroughWorkCopy(const cStage& stage, const std::string& storedPath, cCommandResult& result) {
+  std::string error;
+  int errorNumber = 0;
+  auto fail = [&] {
+    result.Add(StageWriteFailedText(storedPath, record::IsDiskFull(errorNumber), ReasonOf(errorNumber, error)),
+               kErrorCaption, error);
+    return false;
+  };
   const fs::path target = text::NativePath(storedPath);
-  const fs::path work = text::NativePath(std::string(kWorkFolder) + text::FileNameOf(storedPath));
+  const fs::path work = WorkCopyPath(storedPath);
   std::error_code ec;
   bool haveWorkCopy = false;
   if (fs::is_regular_file(target, ec)) {
-    std::string bytes;
-    std::string error;
-    fs::create_directories(work.parent_path(), ec);
-    if (!record::ReadWholeFile(target, bytes, error) || !record::WriteFileAtomic(work, bytes, error)) {
-      result.Add(error, kErrorCaption, error);
-      return false;
-    }
+    eWorkCopy made = eWorkCopy::Linked;
+    if (!MakeWorkCopy(target, work, made, error, errorNumber)) return fail();
     haveWorkCopy = true;
   }
-  std::string error;
-  const bool written = WriteStageFile(stage, storedPath, &error);
-  if (!written) result.Add(error, kErrorCaption, error);
+  // The bytes stream to a temporary beside the stage file; the work copy (a link)
+  // costs no room, so only the new file needs it.
+  const bool written = WriteStageFile(stage, storedPath, &error, &errorNumber);
   if (haveWorkCopy && !fs::remove(work, ec)) base::TraceText(kWorkCopyNotRemoved);
-  return written;
+  return written || fail();
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -69,6 +79,14 @@ void HandleOldVersion(const std::string& oldPath, int mode) {
 }
 
 }  // namespace
+
+std::string StageWriteFailedText(const std::string& storedPath, bool diskFull, const std::string& reason) {
+  const std::string shown = text::Cp932ToUtf8(storedPath);
+  std::string text = diskFull ? "ディスクの空き容量が足りないため、ステージファイル " + shown + " を保存できませんでした！"
+                              : "ステージファイル " + shown + " を保存できませんでした！";
+  if (!reason.empty()) text += "\n(" + reason + ")";
+  return text;
+}
 
 cFileRequest SaveStageRequest(const std::string& proposed) {
   cFileRequest request;

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "app/editor_windows.h"
 #include "base/fatal_close.h"
+#include "stage/test_play_commands.h"
 #include "ui/view_layout.h"
 #include "ui/window_manager.h"
 
@@ -28,6 +30,10 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
   cWindowManager::Instance().SetAnimationHandler(
       [this](const void* source, bool animating) { m_idle.SetAnimating(source, animating); });
 
+  // Coming back to the editor, the editor window in front takes the focus again.
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) cEditorWindows::Instance().ApplicationActivated();
+  });
   m_mainWindow = std::make_unique<cMainWindow>();
   // A fault the editor cannot get over closes the main window, which ends the run.
   base::SetFatalCloseHandler([window = m_mainWindow.get()](base::eFatalClose) { window->RequestClose(); });
@@ -38,10 +44,18 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
 
   m_stageWindow = std::make_unique<cStageWindow>(m_project);
   connect(m_stageWindow.get(), &cStageWindow::Closed, m_mainWindow.get(), &cMainWindow::RequestClose);
+  // While the game program runs, the editor animates nothing; its end reports come
+  // through the report socket or, on Windows, as a message to the main window.
+  cTestPlayCommands* testPlay = m_stageWindow->TestPlay();
+  connect(testPlay, &cTestPlayCommands::Started, this, [this] { m_idle.Deactivate(); });
+  connect(testPlay, &cTestPlayCommands::Ended, this, [this] { m_idle.Reactivate(); });
+  connect(m_mainWindow.get(), &cMainWindow::EndReport, testPlay, &cTestPlayCommands::ReportReceived);
   m_stageWindow->show();
   m_stageWindow->activateWindow();
   m_stageWindow->setFocus();
   m_project.m_bStartupComplete = true;
+  // What start-up restored or replaced is told once the editor is there to work in.
+  app::ReportStartup(m_project, ui);
   return true;
 }
 

@@ -40,7 +40,7 @@ void RestorePlacement(QWidget& window, const app::cWindowPlacement& placement, c
 }  // namespace
 
 cPaletteWindows::cPaletteWindows(cStageSession& session, cCommandTable& commands, QWidget& owner)
-    : QObject(&owner), m_session(session), m_commands(commands), m_owner(owner) {
+    : QObject(&owner), m_session(session), m_commands(commands) {
   setObjectName(QStringLiteral("PaletteWindows"));
   app::cEditConfig& config = session.Project().m_editConfig;
   for (int kind : kKinds)
@@ -60,7 +60,6 @@ cPaletteWindows::cPaletteWindows(cStageSession& session, cCommandTable& commands
   connect(&session, &cStageSession::BrushChanged, this, [this] { RefreshAll(); });
   connect(&session, &cStageSession::ToolChanged, this, [this] { RefreshAll(); });
   connect(&session, &cStageSession::PalettesChanged, this, [this] { RefreshAll(); });
-  owner.installEventFilter(this);
   for (cPaletteWindow* window : m_apWindows) window->installEventFilter(this);
   m_pGroup->installEventFilter(this);
   RegisterStageCommands();
@@ -72,7 +71,6 @@ cPaletteWindows::~cPaletteWindows() {
   // exist; the stage window has stored their placements before.
   for (QObject* window : m_apWindows) window->removeEventFilter(this);
   m_pGroup->removeEventFilter(this);
-  m_owner.removeEventFilter(this);
   delete m_pGroup;
   for (cPaletteWindow*& window : m_apWindows) {
     delete window;
@@ -110,7 +108,7 @@ void cPaletteWindows::SetGroupOpen(bool open) {
 }
 
 bool cPaletteWindows::Wanted(const QWidget* window) const {
-  if (m_bMinimised) return false;
+  if (m_bHidden) return false;
   if (window == m_pGroup) return GroupOpen();
   const int type = m_session.PaletteType();
   for (int palette : kPalettes)
@@ -121,6 +119,12 @@ bool cPaletteWindows::Wanted(const QWidget* window) const {
 void cPaletteWindows::UpdateVisibility() {
   for (cPaletteWindow* window : m_apWindows) window->setVisible(Wanted(window));
   m_pGroup->setVisible(Wanted(m_pGroup));
+}
+
+void cPaletteWindows::SetHidden(bool hidden) {
+  if (hidden == m_bHidden) return;
+  m_bHidden = hidden;
+  UpdateVisibility();
 }
 
 void cPaletteWindows::StorePlacements() {
@@ -173,15 +177,8 @@ void cPaletteWindows::RegisterStageCommands() {
 bool cPaletteWindows::eventFilter(QObject* watched, QEvent* event) {
   // A modal dialog that hid every registered window shows them all again when it
   // ends: the ones that should stay hidden are hidden again.
-  if (event->type() == QEvent::Show && watched != &m_owner && !Wanted(static_cast<QWidget*>(watched)))
+  if (event->type() == QEvent::Show && !Wanted(static_cast<QWidget*>(watched)))
     QMetaObject::invokeMethod(this, [this] { UpdateVisibility(); }, Qt::QueuedConnection);
-  if (watched == &m_owner && event->type() == QEvent::WindowStateChange) {
-    const bool minimised = m_owner.isMinimized();
-    if (minimised != m_bMinimised) {
-      m_bMinimised = minimised;
-      UpdateVisibility();
-    }
-  }
   return QObject::eventFilter(watched, event);
 }
 

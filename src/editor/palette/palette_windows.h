@@ -2,8 +2,8 @@
 // The stage window's tool windows: six palette windows (common and stage palette, each
 // with a block, a character and an item window) and the group-information window.
 // Only the windows of the current palette type show, each palette's pair only while its
-// "open" flag in the editor settings is set; minimising the stage window hides them all
-// and restoring shows them again. The palette list operations run here, so that the
+// "open" flag in the editor settings is set; while the stage window is minimised or
+// hidden (the editor-window rules say so through SetHidden) they all hide. The palette list operations run here, so that the
 // clipboards (one per entry kind) and the refresh after every edit are shared.
 #include <QObject>
 #include <array>
@@ -54,7 +54,7 @@ class cPaletteWindows : public QObject {
   Q_OBJECT
  public:
   // session: what the stage window and its tool windows share; commands: the stage
-  // window's command table; owner: the stage window, whose minimising hides them.
+  // window's command table; owner: the stage window.
   cPaletteWindows(cStageSession& session, cCommandTable& commands, QWidget& owner);
   ~cPaletteWindows() override;
 
@@ -76,6 +76,8 @@ class cPaletteWindows : public QObject {
   // Shows exactly the windows that the palette type, the flags and the stage window's
   // state call for.
   void UpdateVisibility();
+  // The tool windows hide with the stage window and come back with it.
+  void SetHidden(bool hidden);
   void StorePlacements();
 
   // A palette window command (list operations, tools); false when refused (it beeped).
@@ -99,12 +101,11 @@ class cPaletteWindows : public QObject {
 
   cStageSession& m_session;
   cCommandTable& m_commands;
-  QWidget& m_owner;
   std::array<cPaletteWindow*, 6> m_apWindows{};
   cGroupInfoWindow* m_pGroup = nullptr;
   cPaletteClipboards m_clipboards;
   iBeeper* m_pBeeper = nullptr;
-  bool m_bMinimised = false;
+  bool m_bHidden = false;
 };
 
 // Creates the tool windows of the stage window and registers their commands.

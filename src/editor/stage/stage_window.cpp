@@ -8,16 +8,20 @@
 #include <QTimer>
 
 #include "base/error_log.h"
+#include "database/database_commands.h"
 #include "app/project.h"
 #include "model/options/project_option.h"
 #include "model/palette/palette_inheritance.h"
 #include "palette/palette_windows.h"
+#include "settings/settings_commands.h"
 #include "stage/stage_edit_commands.h"
+#include "stage/stage_editor_link.h"
 #include "stage/stage_file_commands.h"
 #include "stage/stage_menu.h"
 #include "stage/stage_tool_bar.h"
 #include "stage/stage_view_area.h"
 #include "stage/stage_view_widget.h"
+#include "stage/test_play_commands.h"
 #include "ui/stored_placement.h"
 #include "ui/view_scroll_keys.h"
 
@@ -43,6 +47,9 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   });
   m_pFileCommands = AddStageFileCommands(*this);
   RegisterStageEditCommands(*this);
+  RegisterDatabaseCommands(*this);
+  RegisterSettingsCommands(*this);
+  m_pTestPlay = AddTestPlayCommands(*this);
 
   int menuCount = 0;
   const cMenuItem* menu = StageMenuItems(menuCount);
@@ -54,6 +61,7 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   RestorePlacement();
   UpdateTitle();
   m_pPalettes = &CreatePaletteWindows(m_session, m_commands, *this);
+  AddStageEditorLink(*this);
 }
 
 void cStageWindow::UpdateTitle() {

@@ -54,6 +54,16 @@ bool IsSelector(K kind) {
          kind == K::StatusRow || kind == K::SettingRow || kind == K::SettingValue;
 }
 
+// A label with a key shows the text the rules give.
+bool IsRuleText(const cFieldDesc& field) { return field.m_eKind == K::Label && field.m_szKey; }
+
+// A text of the rules as a label shows it: Windows line breaks become line breaks.
+QString DisplayText(const std::string& utf8) {
+  QString text = QString::fromStdString(utf8);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
 bool IsNumberEdit(K kind) {
   return kind == K::Number || kind == K::Graphic || kind == K::FormationParam || kind == K::MoveTypeParam;
 }
@@ -128,9 +138,11 @@ void cFieldForm::Bind(cDialog& dialog, record::cFieldRecord& record) {
   m_aBound.resize(m_fields.size());
   const record::cFormValues values = Values();
   for (std::size_t i = 0; i < m_fields.size(); ++i) {
-    if (!m_fields[i].Binds() && m_fields[i].m_eKind != K::Button) continue;
+    if (!m_fields[i].Binds() && m_fields[i].m_eKind != K::Button && !IsRuleText(m_fields[i])) continue;
     m_aBound[i] = std::make_unique<cBound>();
     m_aBound[i]->m_state = m_rules.State(m_fields[i], values);
+    if (IsRuleText(m_fields[i]))
+      static_cast<QLabel*>(m_aWidgets[i].m_pMain)->setText(DisplayText(m_aBound[i]->m_state.m_strLabel));
     if (m_fields[i].Binds()) BindField(static_cast<int>(i));
   }
   dialog.AddChangeHook([this](cControl* changed) { OnControlChanged(changed); });
@@ -176,14 +188,18 @@ void cFieldForm::BindField(int index) {
   } else if (IsSelector(field.m_eKind)) {
     auto control = std::make_unique<cComboCtrl>();
     cComboCtrl* combo = control.get();
+    // Options whose values are not consecutive store them through a fixed table.
+    std::optional<std::vector<std::uint8_t>> table;
+    if (!field.m_values.empty()) table.emplace(field.m_values.begin(), field.m_values.end());
     WithNumberType(bound.m_ref, [&](auto* variable) {
-      combo->Attach(dialog, static_cast<QComboBox*>(w.m_pMain), id, variable, static_cast<int>(state.m_nMin),
-                    std::nullopt, state.m_options);
+      combo->Attach(dialog, static_cast<QComboBox*>(w.m_pMain), id, variable, static_cast<int>(state.m_nMin), table,
+                    state.m_options);
     });
-    bound.m_fnOptions = [combo](const cFieldState& s) {
-      if (combo->Map().Offset() != s.m_nMin) combo->SetMin(static_cast<int>(s.m_nMin));
-      combo->SetItems(s.m_options);
-    };
+    if (!table)
+      bound.m_fnOptions = [combo](const cFieldState& s) {
+        if (combo->Map().Offset() != s.m_nMin) combo->SetMin(static_cast<int>(s.m_nMin));
+        combo->SetItems(s.m_options);
+      };
     bound.m_pControl = std::move(control);
   } else if (field.m_eKind == K::Check) {
     auto control = std::make_unique<cCheckCtrl>();
@@ -229,11 +245,13 @@ void cFieldForm::OnControlChanged(cControl* control) {
     const cBound& bound = *m_aBound[static_cast<std::size_t>(index)];
     reload = m_rules.Changed(m_fields[static_cast<std::size_t>(index)], bound.m_nValue, Values());
   }
+  // The ranges follow the new values first: a control loaded under its old range would
+  // show a value clamped to it (a new effect type's defaults outside the old type's).
+  ApplyStates(index >= 0);
   if (reload) {
     for (std::size_t i = 0; i < m_aBound.size(); ++i)
       if (m_aBound[i] && m_aBound[i]->m_pControl && static_cast<int>(i) != index) m_aBound[i]->m_pControl->Load();
   }
-  ApplyStates(index >= 0);
   Snapshot();
   m_bBusy = false;
 }
@@ -259,9 +277,13 @@ void cFieldForm::ApplyStates(bool clamp) {
     if (bound.m_fnOptions && (state.m_options != bound.m_state.m_options || state.m_nMin != bound.m_state.m_nMin))
       bound.m_fnOptions(state);
     if (clamp && record::ClampToState(field, state, bound.m_ref) && bound.m_pControl) bound.m_pControl->Load();
-    const bool live = state.m_bEnabled && (bound.m_ref || field.m_eKind == K::Button);
+    // A button the dialog gave nothing to do is not offered.
+    const bool acts = field.m_eKind == K::Button && field.m_szKey && m_buttons.count(field.m_szKey) != 0;
+    const bool live = state.m_bEnabled && (bound.m_ref || acts || IsRuleText(field));
     if (bound.m_pControl) bound.m_pControl->Enable(live);
     else if (w.m_pMain) w.m_pMain->setEnabled(live);
+    if (IsRuleText(field) && state.m_strLabel != bound.m_state.m_strLabel)
+      static_cast<QLabel*>(w.m_pMain)->setText(DisplayText(state.m_strLabel));
     if (w.m_pLabel) {
       w.m_pLabel->setEnabled(live);
       if (state.m_strLabel != bound.m_state.m_strLabel) w.m_pLabel->setText(QString::fromStdString(state.m_strLabel));

@@ -47,6 +47,7 @@ void cFormPageDialog::OnInitDialog() {
   AddChangeHook([this](cControl*) {
     if (m_fnChanged) m_fnChanged();
   });
+  if (m_fnInit) m_fnInit();
 }
 
 cFormSheet::cFormSheet(QWidget* owner, const QString& caption, std::span<const record::cFormPage> pages,

@@ -35,6 +35,8 @@ class cFormDialog : public cOkCancelDialog {
     return true;
   }
   cFieldForm& Form() { return m_form; }
+  // The record Run edits, while it runs (null otherwise).
+  record::cFieldRecord* Work() const { return m_pWork; }
   // Where a dialog class puts what the table cannot say (below the form, above OK).
   QVBoxLayout* Layout() const { return m_pLayout; }
   void OnInitDialog() override;
@@ -54,6 +56,9 @@ class cFormPageDialog : public cDialog {
   void SetRecord(record::cFieldRecord* work) { m_pWork = work; }
   // Told after every change on this page (the other pages show the record again).
   void SetChanged(std::function<void()> changed) { m_fnChanged = std::move(changed); }
+  // What a window adds to the page at every opening, after the form is bound (a list
+  // editor the table cannot say).
+  void SetOnInit(std::function<void()> init) { m_fnInit = std::move(init); }
   void OnInitDialog() override;
   cFieldForm& Form() { return m_form; }
 
@@ -61,6 +66,7 @@ class cFormPageDialog : public cDialog {
   cFieldForm m_form;
   record::cFieldRecord* m_pWork = nullptr;
   std::function<void()> m_fnChanged;
+  std::function<void()> m_fnInit;
 };
 
 class cFormSheet {

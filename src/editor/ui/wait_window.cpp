@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace mn::editor {
@@ -70,6 +71,16 @@ void cWaitWindow::Stop() {
   if (g_pCurrent == this) g_pCurrent = nullptr;
   qApp->removeEventFilter(this);
   hide();
+}
+
+void cWaitWindow::SetProgress(int percent) {
+  if (!m_pProgress) {
+    m_pProgress = new QProgressBar(this);
+    m_pProgress->setRange(0, 100);
+    layout()->addWidget(m_pProgress);
+    adjustSize();
+  }
+  m_pProgress->setValue(percent);
 }
 
 void cWaitWindow::Pause() { Stop(); }

@@ -4,6 +4,8 @@
 // can change the project under a load that runs on another thread.
 #include <QWidget>
 
+class QProgressBar;
+
 namespace mn::editor {
 
 class cWaitWindow : public QWidget {
@@ -19,6 +21,9 @@ class cWaitWindow : public QWidget {
   void Pause();
   void Resume();
 
+  // Shows how far the work is (0..100) in a bar under the text.
+  void SetProgress(int percent);
+
   // The open wait window, or null.
   static cWaitWindow* Current();
 
@@ -30,6 +35,7 @@ class cWaitWindow : public QWidget {
   void Start();
   void Stop();
   bool m_bActive = false;
+  QProgressBar* m_pProgress = nullptr;
 };
 
 }  // namespace mn::editor

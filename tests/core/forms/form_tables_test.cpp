@@ -13,18 +13,27 @@
 #include "flow/command_types.h"
 #include "flow/condition.h"
 #include "flow/condition_fields.h"
+#include "flow/flow.h"
 #include "flow/flow_command.h"
+#include "flow/flow_fields.h"
 #include "flow/key_condition.h"
+#include "flow/var_reference.h"
 #include "model/database/anime.h"
 #include "model/database/database_forms.h"
 #include "model/database/effect.h"
 #include "model/database/file_entries.h"
 #include "model/database/sword_type.h"
 #include "model/entries/entry_forms.h"
+#include "model/options/project_option.h"
+#include "model/options/project_option_forms.h"
+#include "model/system/system_data.h"
+#include "model/system/system_forms.h"
 #include "record/field_ref.h"
 #include "record/version.h"
 #include "stage/new_stage.h"
 #include "stage/stage_options.h"
+#include "stage/stage_settings_pages.h"
+#include "stage/stage_settings_work.h"
 
 namespace mn {
 namespace {
@@ -65,9 +74,20 @@ std::vector<cFormCase> Cases() {
       {"chara dialog", Make<model::cEdChara>(), model::EntryCommonForm(model::kKindChara)},
       {"item dialog", Make<model::cEdItem>(), model::EntryCommonForm(model::kKindItem)},
       {"key condition", Make<flow::cKeyCondition>(), flow::KeyConditionFields()},
+      {"flow head", Make<flow::cFlow>(), flow::FlowHeadFields()},
+      {"flow conditions", Make<flow::cFlow>(), flow::FlowConditionJudgeFields()},
+      {"flow keys", Make<flow::cFlow>(), flow::FlowKeyJudgeFields()},
+      {"variable reference", Make<flow::cVarReference>(), flow::VarReferenceFields()},
       {"stage options", Make<stage::cStageOptions>(), stage::StageOptionsForm()},
       {"new stage", Make<stage::cNewStageChoices>(), stage::NewStageForm()},
   };
+  auto pages = [&cases](const std::string& name, auto make, std::span<const record::cFormPage> list) {
+    for (const record::cFormPage& page : list) cases.push_back({name + " " + page.m_szTitle, make, page.m_fields});
+  };
+  pages("project options", Make<model::cProjectOption>(), model::ProjectOptionPages());
+  pages("system", Make<model::cSystemData>(), model::SystemPages());
+  pages("stage settings", Make<stage::cStageSettingsWork>(), stage::StageSettingsPages());
+  cases.push_back({"background", Make<stage::cStageBackground>(), stage::BackgroundForm()});
   for (int kind = 1; kind <= flow::kConditionKindCount; ++kind)
     cases.push_back({"condition " + std::to_string(kind),
                      [kind] {

@@ -2,6 +2,9 @@
 // the hidden widths, and the change with its memory check and directions.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "stage/stage_context.h"
 #include "stage/stage_resize.h"
 
 namespace mn::stage {
@@ -49,7 +52,7 @@ TEST(StageResize, MemoryEstimateAndUndoWarning) {
     const cSizeEstimate estimate = EstimateStageSize(stage, 100, 50, c.m_dFree);
     EXPECT_EQ(estimate.m_nNeeded, 2 * grown);
     EXPECT_EQ(estimate.m_nPossibleLevels, c.m_nPossible) << c.m_dFree;
-    EXPECT_EQ(UndoLevelWarningText(stage, estimate), c.m_szWarning);
+    EXPECT_EQ(UndoLevelWarningText(stage.m_nUndoLevels, estimate), c.m_szWarning);
   }
   cSizeEstimate shown;
   shown.m_nNeeded = 2048 * 1024 + 1023;
@@ -114,6 +117,83 @@ TEST(StageResize, ChangeKeepsTheChosenSideAndChecksMemory) {
   EXPECT_EQ(failed.m_eResult, eSizeChange::Failed);
   EXPECT_EQ(failed.m_strMessage, "サイズの変更に失敗しました！");
   EXPECT_EQ(stage.m_nWidth, 60);
+}
+
+}  // namespace
+}  // namespace mn::stage
+
+namespace mn::stage {
+namespace {
+
+// The hero stays on the stage whichever side is cut; the cut side's cells go, the
+// others keep their place (growing at the left or top moves them).
+TEST(StageResize, EachSideKeepsTheHero) {
+  struct cCase {
+    int m_nWidth, m_nHeight, m_nHorizontal, m_nVertical;
+    int m_nHeroX, m_nHeroY;        // before
+    int m_nExpectX, m_nExpectY;    // after
+  };
+  const cCase cases[] = {
+      {20, 30, 1, 0, 5, 10, 0, 0},    // left columns cut: the hero goes to cell 0
+      {20, 30, 0, 0, 30, 10, 0, 0},   // right columns cut
+      {40, 15, 0, 1, 5, 3, 0, 0},     // top rows cut
+      {40, 15, 0, 0, 5, 25, 0, 0},    // bottom rows cut
+      {20, 30, 0, 0, 5, 10, 5, 10},   // the right cut leaves it where it was
+      {50, 40, 1, 1, 5, 10, 15, 20},  // grown at the left and the top: it moves with its cell
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.m_nWidth << "x" << c.m_nHeight << " side " << c.m_nHorizontal << ","
+                                    << c.m_nVertical);
+    cStage stage;
+    stage.SetSize(40, 30, 0, 0);
+    model::cEdChara hero;
+    hero.m_nGraphicNo = 1;
+    hero.m_nControl = 0;
+    stage.m_layerCharas.SetCopy(stage.CellIndex(c.m_nHeroX, c.m_nHeroY), hero);
+    stage.m_nUndoLevels = 2;
+    cUndoHistory history([] { return 1e15; });
+    history.SetupUndoHistory(stage);
+    history.RecordUndoStep(stage, kUndoAllLayers);
+
+    const cSizeChangeResult result =
+        ChangeStageSize(stage, history, c.m_nWidth, c.m_nHeight, c.m_nHorizontal, c.m_nVertical);
+    EXPECT_EQ(result.m_eResult, eSizeChange::Resized);
+    EXPECT_EQ(stage.FindHero(), (std::pair<int, int>{c.m_nExpectX, c.m_nExpectY}));
+    EXPECT_EQ(history.UndoCount(), 0);  // a size change is no step: the history is emptied
+    // Closing the settings sets the history up again for the stage's levels and size.
+    EXPECT_EQ(FinishStageSettings(stage, history, cStageContext{}), "");
+    EXPECT_EQ(history.Levels(), 2);
+    EXPECT_EQ(history.UndoCount(), 0);
+    EXPECT_TRUE(history.RecordUndoStep(stage, kUndoAllLayers));
+  }
+}
+
+TEST(StageResize, TheResizerWorksApartAndReportsItsProgress) {
+  cStage stage = Columns(64, 40);
+  const cBlockLayer before = stage.m_layerBlocks;
+  cStageResizer resizer;
+  ASSERT_TRUE(resizer.Start(stage, 100, 40, 1, 0));
+  resizer.Wait();
+  EXPECT_TRUE(resizer.Done());
+  EXPECT_EQ(resizer.Percent(), 100);
+  EXPECT_TRUE(stage.m_layerBlocks.SameCells(before));  // the stage is untouched until it takes the result
+  EXPECT_EQ(stage.m_nWidth, 64);
+  const cSizeChangeResult taken = resizer.TakeInto(stage);
+  EXPECT_EQ(taken.m_eResult, eSizeChange::Resized);
+  EXPECT_EQ(stage.m_nWidth, 100);
+  EXPECT_EQ(stage.m_nPitch, 128);
+  EXPECT_EQ(stage.m_nWidthDots, 3200);
+  EXPECT_EQ(stage.Block(stage.CellIndex(36, 39)).m_nGraphicNo, 1);  // old column 0 moved right
+  EXPECT_FALSE(stage.m_layerBlocks.IsSet(stage.CellIndex(35, 0)));
+
+  std::vector<int> seen;
+  cStageLayers to;
+  ASSERT_TRUE(ResizeLayers(stage.Layers(), 20, 15, 0, 0, to, [&](int done, int total) {
+    EXPECT_EQ(total, 45);
+    seen.push_back(done);
+  }));
+  EXPECT_EQ(seen, (std::vector<int>{15, 30, 45}));
+  EXPECT_FALSE(ResizeLayers(stage.Layers(), 0, 15, 0, 0, to));
 }
 
 }  // namespace

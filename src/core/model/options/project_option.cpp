@@ -26,11 +26,13 @@ class cLegacyInheritRecord : public record::cFieldRecord {
 constexpr int kLegacyRecords = 11;
 constexpr int kGroupCounts[3] = {cEdBlock::kGroupCount, cEdChara::kGroupCount, cEdItem::kGroupCount};
 
-const char* const kStageNames[3] = {"m_nDefPaletteStage[block]", "m_nDefPaletteStage[chara]", "m_nDefPaletteStage[item]"};
-const char* const kCommonPlaceNames[3] = {"m_nDefPaletteCommonPlace[block]", "m_nDefPaletteCommonPlace[chara]",
-                                          "m_nDefPaletteCommonPlace[item]"};
-const char* const kStagePlaceNames[3] = {"m_nDefPaletteStagePlace[block]", "m_nDefPaletteStagePlace[chara]",
-                                         "m_nDefPaletteStagePlace[item]"};
+// Each default palette is stored as a number of its own, named as the element the
+// option page binds.
+const char* const kStageNames[3] = {"m_nDefPaletteStage[0]", "m_nDefPaletteStage[1]", "m_nDefPaletteStage[2]"};
+const char* const kCommonPlaceNames[3] = {"m_nDefPaletteCommonPlace[0]", "m_nDefPaletteCommonPlace[1]",
+                                          "m_nDefPaletteCommonPlace[2]"};
+const char* const kStagePlaceNames[3] = {"m_nDefPaletteStagePlace[0]", "m_nDefPaletteStagePlace[1]",
+                                         "m_nDefPaletteStagePlace[2]"};
 
 // Inserts value at index into the vectors of one kind: 0 for "ステージ", 1 for the two
 // placing situations.
@@ -144,6 +146,34 @@ void cProjectOption::Write(record::cByteWriter& out) const {
   m_entryDefChara.Write(out);
   m_entryDefItem.Write(out);
   for (const cInheritFlags& flags : m_abbDefInherit) WriteInheritFlags(flags, out);
+}
+
+bool DefInheritSlot(int n, int& situation, int& kind, int& flag) {
+  for (kind = 0; kind < 3; ++kind) {
+    const int count = kGroupCounts[kind];
+    if (n >= 0 && n < 3 * count) {
+      situation = n / count;
+      flag = n % count;
+      return true;
+    }
+    n -= 3 * count;
+  }
+  return false;
+}
+
+record::cFieldRef cProjectOption::FieldExtra(std::string_view name, int index) {
+  int situation = 0, kind = 0, flag = 0;
+  if (name != "m_abbDefInherit" || !DefInheritSlot(index, situation, kind, flag)) return {};
+  cInheritFlags& flags = DefInherit(situation, kind);
+  if (static_cast<std::size_t>(flag) >= flags.size()) return {};
+  return record::cFieldRef::Of(flags[static_cast<std::size_t>(flag)]);
+}
+
+bool cProjectOption::DefInheritSizesOk() const {
+  for (int situation = 0; situation < 3; ++situation)
+    for (int kind = 0; kind < 3; ++kind)
+      if (DefInherit(situation, kind).size() != static_cast<std::size_t>(kGroupCounts[kind])) return false;
+  return true;
 }
 
 record::cDumpNode cProjectOption::Dump() const {

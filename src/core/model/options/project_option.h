@@ -42,6 +42,12 @@ class cProjectOption : public record::cFieldRecord {
   void Read(record::cByteReader& in) override;
   void Write(record::cByteWriter& out) const override;
   record::cDumpNode Dump() const override;
+  // "m_abbDefInherit[n]": check box n of "継承のデフォルト" (DefInheritSlot).
+  record::cFieldRef FieldExtra(std::string_view name, int index) override;
+
+  // Whether every flag vector has its kind's group count, as the check boxes of
+  // "継承のデフォルト" need.
+  bool DefInheritSizesOk() const;
 
   // The default palette and flags of a situation for an entry kind.
   int DefPalette(int situation, int kind) const;
@@ -82,6 +88,9 @@ inline const cEdItem& cProjectOption::DefaultEntry<cEdItem>() const { return m_e
 inline constexpr int kDefInheritCheckCount =
     3 * (cEdBlock::kGroupCount + cEdChara::kGroupCount + cEdItem::kGroupCount);
 static_assert(kDefInheritCheckCount == 183);
+// Check box n (0..182) of that page: block "ステージ", "コモン→配置", "ステージ→配置",
+// then the character sets, then the item sets, each flag by flag. False outside.
+bool DefInheritSlot(int n, int& situation, int& kind, int& flag);
 inline constexpr const char* kDefInheritCountMismatch =
     "継承データの数が一致しません！(バグかデータファイルが破損しているかどちらか)";
 inline constexpr const char* kDefInheritCountMismatchLog = "継承データの数が一致しません！";

@@ -112,6 +112,37 @@ record::cDumpNode cSystemData::Dump() const {
   return node;
 }
 
+namespace {
+
+template <class R>
+record::cFieldRecord* Row(record::cCheckedVector<R>& list, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+record::cFieldRecord* cSystemData::FieldChild(std::string_view name, int index) {
+  if (name == "m_listStatus") return Row(m_listStatus, index);
+  if (name == "m_listRanking") return Row(m_listRanking, index);
+  if (name == "m_listTitleMenu") return Row(m_listTitleMenu, index);
+  if (name == "m_listMapMenu") return Row(m_listMapMenu, index);
+  if (name == "m_listOptionMenu") return Row(m_listOptionMenu, index);
+  if (name == "m_listIni") return Row(m_listIni, index);
+  return nullptr;
+}
+
+record::cFieldRef cSystemData::FieldExtra(std::string_view name, int index) {
+  if (name == "m_abStock") return ListElement(m_abStock, index);
+  if (name == "m_abStockReset") return ListElement(m_abStockReset, index);
+  if (name == "m_anLives") return ListElement(m_anLives, index);
+  if (name == "m_anInfiniteLives") return ListElement(m_anInfiniteLives, index);
+  if (name == "m_astrTerms") return ListElement(m_astrTerms, index);
+  if (name == "m_astrSePaths") return ListElement(m_astrSePaths, index);
+  if (name == "m_anBgm") return ListElement(m_anBgm, index);
+  if (name == "m_abBgmLoop") return ListElement(m_abBgmLoop, index);
+  return {};
+}
+
 bool LoadSystemData(cSystemData& system, record::cLoadWarnings& warnings) {
   record::LoadProjectRecord<cSystemData>(system, kSystemDataPath, kDefaultSystemDataPath,
                                          [](cSystemData& s) { s.ApplyDefaults(); }, warnings);

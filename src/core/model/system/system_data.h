@@ -76,6 +76,12 @@ class cSystemData : public record::cFieldRecord {
   void Read(record::cByteReader& in) override;
   void Write(record::cByteWriter& out) const override;
   record::cDumpNode Dump() const override;
+  // What the pages of "システムの設定" reach: the rows of the record lists
+  // ("m_listStatus[2]", "m_listRanking", "m_listTitleMenu", "m_listMapMenu",
+  // "m_listOptionMenu", "m_listIni") and the elements of the value lists
+  // ("m_abStock[16]", "m_astrSePaths[3]", ...).
+  record::cFieldRecord* FieldChild(std::string_view name, int index) override;
+  record::cFieldRef FieldExtra(std::string_view name, int index) override;
 
  private:
   void FillDefaultLists();

@@ -30,6 +30,10 @@ record::cDumpNode cRankingSetting::Dump() const {
   return node;
 }
 
+record::cFieldRef cRankingSetting::FieldExtra(std::string_view name, int index) {
+  return name == "m_abColumns" ? ListElement(m_abColumns, index) : record::cFieldRef{};
+}
+
 void cMenuItem::RegisterFields(int, record::cFieldRegistrar& r) {
   r.Add(m_bEnabled, "m_bEnabled");
   r.Add(m_strText, "m_strText");

@@ -33,6 +33,8 @@ class cRankingSetting : public record::cFieldRecord {
   void Read(record::cByteReader& in) override;
   void Write(record::cByteWriter& out) const override;
   record::cDumpNode Dump() const override;
+  // "m_abColumns[i]".
+  record::cFieldRef FieldExtra(std::string_view name, int index) override;
 };
 
 class cMenuItem : public record::cFieldRecord {

@@ -9,6 +9,7 @@
 #include "record/byte_reader.h"
 #include "record/byte_writer.h"
 #include "record/dump_node.h"
+#include "record/field_ref.h"
 
 namespace mn::model {
 
@@ -33,6 +34,13 @@ record::cDumpNode DumpValues(const List& list) {
       node.m_items.push_back(record::cDumpNode::Integer(value));
   }
   return node;
+}
+
+// Element index of a list for a form control; none outside the list.
+template <class List>
+record::cFieldRef ListElement(List& list, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return {};
+  return record::cFieldRef::Of(list[static_cast<std::size_t>(index)]);
 }
 
 // Inserts value at index into a list that holds at most cap elements: the elements

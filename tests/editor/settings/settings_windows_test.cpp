@@ -1,0 +1,311 @@
+// The settings windows on the sample project, driven as a user would: each opens from
+// its menu command, a change of each kind of control reaches the written file, Cancel
+// leaves the file as it was, and the controls follow their rules.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/editor_windows.h"
+#include "editor/settings/sheet_driver.h"
+#include "editor/support/editor_fixture.h"
+#include "editor/ui/ui_test_support.h"
+#include "model/options/project_option.h"
+#include "model/options/project_option_forms.h"
+#include "model/system/font_names.h"
+#include "model/system/system_data.h"
+#include "model/system/system_forms.h"
+#include "record/record_file.h"
+#include "settings/font_preview.h"
+#include "settings/project_option_sheet.h"
+#include "settings/stage_settings_sheet.h"
+#include "settings/system_sheet.h"
+#include "stage/stage_command_ids.h"
+#include "stage/stage_settings_pages.h"
+#include "stage/stage_settings_rules.h"
+#include "text/cp932.h"
+#include "ui/ask_dialogs.h"
+#include "ui/form_context.h"
+
+namespace mn::editor {
+namespace {
+
+using test::cSheetDriver;
+
+std::string FileBytes(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The editor on the sample project with its first stage open; the forms' file chooser
+// answers with m_chosen.
+class SettingsWindows : public test::cEditorTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(MakeProject(".\\data\\stg4\\Default.stg4_513"));
+    ASSERT_TRUE(StartEditor());
+    m_pStage = Editor().StageWindow();
+    ASSERT_TRUE(Project().m_document.m_bStageOpen);
+    m_context.emplace(Project());
+    m_context->SetFileDialog([this](QWidget*, const record::cFileChooserDesc& chooser) {
+      m_strChooserTitle = chooser.m_szTitle;
+      return m_chosen;
+    });
+  }
+  void TearDown() override {
+    m_context.reset();
+    cEditorTest::TearDown();
+  }
+
+  test::cRecordedBoxes m_boxes;
+  cStageWindow* m_pStage = nullptr;
+  std::optional<cFormContext> m_context;
+  std::optional<std::filesystem::path> m_chosen;
+  std::string m_strChooserTitle;
+};
+
+TEST_F(SettingsWindows, ProjectOptionsWriteEveryKindOfControlAndCancelChangesNothing) {
+  std::filesystem::create_directories("game");
+  std::ofstream("game/play.exe") << "x";
+  const std::string before = FileBytes("data/PrjOption.dat");
+  ASSERT_FALSE(before.empty());
+
+  // Cancel after changes: neither the file nor the project's options change.
+  ASSERT_TRUE(test::AnswerSheet([&] { RunProjectOptions(m_pStage, Project(), &*m_context); },
+                                [](cSheetDriver& d) {
+                                  d.Click(0, "m_bAutoGameExe");
+                                  d.Click(1, "m_abbDefInherit[182]");
+                                  d.Cancel();
+                                }));
+  EXPECT_EQ(FileBytes("data/PrjOption.dat"), before);
+  EXPECT_EQ(Project().m_options.m_bAutoGameExe, 1);
+
+  m_chosen = std::filesystem::current_path() / "game" / "play.exe";
+  ASSERT_TRUE(test::AnswerSheet([&] { RunProjectOptions(m_pStage, Project(), &*m_context); },
+                                [&](cSheetDriver& d) {
+                                  EXPECT_FALSE(d.Enabled(0, "m_strGameExe"));  // found automatically
+                                  d.Click(0, "m_bAutoGameExe");
+                                  ASSERT_TRUE(d.Enabled(0, "m_strGameExe"));
+                                  d.Side(0, "m_strGameExe")->click();
+                                  d.Choose(0, "m_nOldStageMode", 2);
+                                  d.Choose(1, "m_nDefPaletteStagePlace[1]", 0);
+                                  d.Choose(1, "m_nDefPaletteStage[2]", 1);
+                                  d.Click(1, "m_abbDefInherit[0]");
+                                  d.Click(1, "m_abbDefInherit[143]");
+                                  // The default block through the entry dialog.
+                                  test::AnswerNextDialog([](QDialog& dialog) {
+                                    auto& entry = dynamic_cast<cFormDialog&>(dialog);
+                                    auto* name = qobject_cast<QLineEdit*>(entry.Form().Widgets(0).m_pMain);
+                                    name->setText(QStringLiteral("既定"));
+                                    emit name->textEdited(name->text());
+                                    entry.RunCommand(kAskOk);
+                                  });
+                                  d.Click(0, model::kDefBlockButton);
+                                  d.Ok();
+                                }));
+  EXPECT_EQ(m_strChooserTitle, "ゲームプログラムの選択");
+  model::cProjectOption written;
+  ASSERT_TRUE(record::LoadRecord(written, "data\\PrjOption.dat"));
+  EXPECT_EQ(written.m_bAutoGameExe, 0);
+  EXPECT_EQ(written.m_strGameExe, "game\\play.exe");
+  EXPECT_EQ(written.m_nOldStageMode, 2);
+  EXPECT_EQ(written.m_nDefPaletteStagePlace[1], 0);
+  EXPECT_EQ(written.m_nDefPaletteStage[2], 1);
+  EXPECT_EQ(written.DefInherit(model::kSituationStage, model::kKindBlock)[0], 1);
+  EXPECT_EQ(written.DefInherit(model::kSituationStagePlace, model::kKindChara)[36], 0);
+  EXPECT_EQ(written.m_entryDefBlock.m_strName, text::Cp932("既定"));
+  EXPECT_EQ(Project().m_options.m_strGameExe, "game\\play.exe");
+}
+
+TEST_F(SettingsWindows, AGameProgramOutsideTheProjectIsRefused) {
+  const std::filesystem::path outside = std::filesystem::temp_directory_path() / "elsewhere" / "game.exe";
+  m_chosen = outside;
+  ASSERT_TRUE(test::AnswerSheet([&] { RunProjectOptions(m_pStage, Project(), &*m_context); },
+                                [](cSheetDriver& d) {
+                                  d.Click(0, "m_bAutoGameExe");
+                                  d.Side(0, "m_strGameExe")->click();
+                                  d.Ok();
+                                }));
+  ASSERT_EQ(m_boxes.m_astrTexts.size(), 1u);
+  EXPECT_EQ(m_boxes.m_astrTexts[0], QString::asprintf(kOutsideProjectMessage, outside.string().c_str()));
+  EXPECT_EQ(Project().m_options.m_strGameExe, "");
+}
+
+TEST_F(SettingsWindows, SystemSettingsWriteTheirPagesAndKeepAMissingFont) {
+  const std::string before = FileBytes("data/System.dat");
+  ASSERT_TRUE(test::AnswerSheet([&] { RunSystemSettings(m_pStage, Project(), &*m_context); },
+                                [](cSheetDriver& d) {
+                                  d.Type(0, "m_strTitle", QStringLiteral("勇者"));
+                                  d.Number(0, "m_n1UpScore", "5000");
+                                  d.Cancel();
+                                }));
+  EXPECT_EQ(FileBytes("data/System.dat"), before);
+
+  const int font = 105;  // "HG行書体": no machine of ours has it
+  ASSERT_STREQ(model::FontName(font), "HG行書体");
+  m_chosen = std::filesystem::current_path() / "wave" / "ok.wav";
+  std::filesystem::create_directories("wave");
+  std::ofstream("wave/ok.wav") << "RIFF";
+  QString previewFamily;
+  ASSERT_TRUE(test::AnswerSheet([&] { RunSystemSettings(m_pStage, Project(), &*m_context); },
+                                [&](cSheetDriver& d) {
+                                  d.Type(0, "m_strTitle", QStringLiteral("勇者の旅"));
+                                  d.Choose(0, model::kSystemFontKey, font);
+                                  auto* preview = dynamic_cast<cFontPreview*>(
+                                      d.Page(0).findChild<QLabel*>(QStringLiteral("FontPreview")));
+                                  ASSERT_NE(preview, nullptr);
+                                  previewFamily = preview->Family();
+                                  EXPECT_EQ(preview->text(), QString::fromUtf8(model::kFontPreviewText));
+                                  d.Number(0, "m_n1UpScore", "5000");
+                                  d.Click(2, "m_abStock[18]");
+                                  d.Side(2, "m_astrSePaths[1]")->click();
+                                  EXPECT_FALSE(d.Enabled(2, model::SePlayButton(1).c_str()));  // no player yet
+                                  d.Number(2, "m_nTransG", "200");
+                                  // Ranking columns follow their own mode's switch.
+                                  d.Click(1, "m_bOn", "m_listRanking[1]");
+                                  EXPECT_FALSE(d.Enabled(1, "m_abColumns[2]", "m_listRanking[1]"));
+                                  EXPECT_TRUE(d.Enabled(1, "m_abColumns[2]", "m_listRanking[0]"));
+                                  d.Type(3, "m_strText", QStringLiteral("はじめからやる"), "m_listTitleMenu[0]");
+                                  d.Choose(5, "m_nKind", 1, "m_listIni[4]");
+                                  d.Type(4, "m_astrTerms[27]", QStringLiteral("F3で登録"));
+                                  d.Ok();
+                                }));
+  // The face is drawn in an installed Japanese face; the stored name stays the chosen one.
+  EXPECT_NE(previewFamily, QString::fromUtf8(model::FontName(font)));
+  model::cSystemData written;
+  ASSERT_TRUE(record::LoadRecord(written, "data\\System.dat"));
+  EXPECT_EQ(written.m_nFont, font);
+  EXPECT_EQ(written.m_strTitle, text::Cp932("勇者の旅"));
+  EXPECT_EQ(written.m_n1UpScore, 5000);
+  EXPECT_EQ(written.m_abStock[18], 1);
+  EXPECT_EQ(written.m_astrSePaths[1], "wave\\ok.wav");
+  EXPECT_EQ(written.m_nTransG, 200);
+  EXPECT_EQ(written.m_listRanking[1].m_bOn, 0);
+  EXPECT_EQ(written.m_listTitleMenu[0].m_strText, text::Cp932("はじめか"));  // 8 bytes
+  EXPECT_EQ(written.m_listIni[4].m_nKind, 1);
+  EXPECT_EQ(written.m_astrTerms[27], text::Cp932("F3で登録"));
+  EXPECT_EQ(Project().m_system.m_nFont, font);
+}
+
+TEST_F(SettingsWindows, StageSettingsFollowTheirRulesAndApplyTheSize) {
+  stage::cStage& stage = Project().m_stage;
+  stage.m_nUndoLevels = 3;
+  Project().m_undo.SetupUndoHistory(stage);
+  Project().m_undo.RecordUndoStep(stage, stage::kUndoAllLayers);
+  const int width = stage.m_nWidth;
+  const std::size_t backgrounds = stage.m_listBackgrounds.size();
+
+  // Cancel stores nothing; the history starts again all the same.
+  ASSERT_TRUE(test::AnswerSheet([&] { RunStageSettings(*m_pStage, &*m_context); },
+                                [](cSheetDriver& d) {
+                                  d.Number(0, "m_nNewWidth", "300");
+                                  d.Cancel();
+                                }));
+  EXPECT_EQ(stage.m_nWidth, width);
+  EXPECT_EQ(Project().m_undo.UndoCount(), 0);
+  EXPECT_EQ(Project().m_undo.Levels(), 3);
+  EXPECT_FALSE(Project().m_document.m_bStageModified);
+
+  ASSERT_TRUE(test::AnswerSheet([&] { RunStageSettings(*m_pStage, &*m_context); },
+                                [&](cSheetDriver& d) {
+                                  EXPECT_FALSE(d.Enabled(0, "m_nTimeLimit"));
+                                  d.Click(0, "m_bTimeLimit");
+                                  EXPECT_TRUE(d.Enabled(0, "m_nTimeLimit"));
+                                  EXPECT_TRUE(d.Enabled(0, "m_anRanking[3]"));
+                                  d.Click(0, "m_bClearNoWait");
+                                  EXPECT_FALSE(d.Enabled(0, "m_anRanking[3]"));
+                                  d.Number(0, "m_nNewWidth", "10");
+                                  d.Number(0, "m_nNewHeight", "14");
+                                  EXPECT_FALSE(d.Widget<QLabel>(0, stage::kMemoryEstimateKey)->text().isEmpty());
+                                  d.Type(0, "m_strName", QStringLiteral("森"));
+                                  d.Click(0, "m_bScrollMinX");
+                                  d.Number(0, "m_nScrollMinX", "3");
+                                  EXPECT_EQ(d.Widget<QLabel>(0, stage::kHiddenKeys[0])->text(),
+                                            QStringLiteral("隠れる幅 0(bl)"));  // at the smallest width
+                                  // A colour background through the background editor.
+                                  test::AnswerNextDialog([](QDialog& dialog) {
+                                    auto& form = dynamic_cast<cFormDialog&>(dialog);
+                                    auto* colour = qobject_cast<QCheckBox*>(
+                                        form.Form().Widgets(form.Form().IndexOf("m_bUseColor")).m_pMain);
+                                    colour->click();
+                                    EXPECT_FALSE(form.Form().Widgets(form.Form().IndexOf("m_strPath")).m_pMain->isEnabled());
+                                    form.RunCommand(kAskOk);
+                                  });
+                                  d.Click(0, stage::kInsertBackground);
+                                  auto* list = d.Page(0).findChild<QListWidget*>(QStringLiteral("BackgroundList"));
+                                  ASSERT_NE(list, nullptr);
+                                  EXPECT_EQ(list->count(), static_cast<int>(backgrounds) + 2);  // and the end line
+                                  EXPECT_EQ(list->item(0)->text(), QStringLiteral("○ 色番号16"));
+                                  d.Number(1, "m_nFrameRate", "30");
+                                  d.Choose(1, "m_nHitLevel", 14);
+                                  d.Number(2, "m_nEnemyShotShotW", "12");
+                                  d.Ok();
+                                }));
+  EXPECT_EQ(stage.m_nWidth, 20);   // 10 applies the smallest width
+  EXPECT_EQ(stage.m_nHeight, 15);  // and 14 the smallest height
+  EXPECT_EQ(stage.m_bTimeLimit, 1);
+  EXPECT_EQ(stage.m_bClearNoWait, 1);
+  EXPECT_EQ(stage.m_strName, text::Cp932("森"));
+  EXPECT_EQ(stage.m_bScrollMinX, 1);
+  EXPECT_EQ(stage.m_nScrollMinX, 0);  // lowered into the smaller stage
+  EXPECT_EQ(stage.m_listBackgrounds.size(), backgrounds + 1);
+  EXPECT_EQ(stage.m_listBackgrounds[0].m_bUseColor, 1);
+  EXPECT_EQ(stage.m_nFrameRate, 30);
+  EXPECT_EQ(stage.m_nHitLevel, 15);
+  EXPECT_EQ(stage.m_nHitB, 5);
+  EXPECT_EQ(stage.m_nEnemyShotShotW, 12);
+  EXPECT_TRUE(Project().m_document.m_bStageModified);
+  EXPECT_EQ(Project().m_undo.Levels(), 3);
+  EXPECT_EQ(Project().m_undo.UndoCount(), 0);
+  EXPECT_EQ(cEditorWindows::Instance().FrontEditor(), kEditorStage);
+}
+
+TEST_F(SettingsWindows, TooLittleMemoryShowsTheUndoWarningAndRefusesToGrow) {
+  stage::cStage& stage = Project().m_stage;
+  stage.m_nUndoLevels = 3;
+  const int width = stage.m_nWidth;
+  // Room for the stage as it is and a little more: growing to 500 columns does not fit.
+  Project().m_undo = stage::cUndoHistory([] { return 1024.0 * 1024.0; });
+  ASSERT_TRUE(test::AnswerSheet([&] { RunStageSettings(*m_pStage, &*m_context); },
+                                [](cSheetDriver& d) {
+                                  d.Number(0, "m_nNewWidth", "500");
+                                  EXPECT_TRUE(d.Widget<QLabel>(0, stage::kUndoWarningKey)
+                                                  ->text()
+                                                  .startsWith(QStringLiteral("※元に戻せる回数 3 → ")));
+                                  d.Ok();
+                                }));
+  EXPECT_EQ(stage.m_nWidth, width);
+  ASSERT_FALSE(m_boxes.m_astrTexts.empty());
+  EXPECT_EQ(m_boxes.m_astrTexts.back(), QStringLiteral("メモリ不足により、サイズの変更に失敗しました！"));
+}
+
+TEST_F(SettingsWindows, TheMenuCommandsOpenTheSheets) {
+  struct cCase {
+    int m_nCommand;
+    const char* m_szTitle;
+    int m_nPages;
+  };
+  const cCase cases[] = {{kCmdProjectOptions, "プロジェクトオプション", 2},
+                         {kCmdSystem, "システムの設定", 6},
+                         {kCmdStageSettings, "ステージの設定", 3}};
+  for (const cCase& c : cases) {
+    QString title;
+    int pages = 0;
+    EXPECT_TRUE(test::AnswerSheet([&] { m_pStage->SendCommand(c.m_nCommand); },
+                                  [&](cSheetDriver& d) {
+                                    title = d.Page(0).window()->windowTitle();
+                                    pages = d.PageCount();
+                                    d.Cancel();
+                                  }))
+        << c.m_szTitle;
+    EXPECT_EQ(title, QString::fromUtf8(c.m_szTitle));
+    EXPECT_EQ(pages, c.m_nPages);
+  }
+}
+
+}  // namespace
+}  // namespace mn::editor
