@@ -12,6 +12,7 @@
 #include "flow/command_catalogue.h"
 #include "flow/command_types.h"
 #include "stage/stage.h"
+#include "stage/stage_context.h"
 
 namespace mn::bench {
 
@@ -55,6 +56,21 @@ inline stage::cStage BigStage(int side = kSide) {
     if (random() % 20 == 0) s.m_layerItems.Set(index, items[random() % items.size()]);
   }
   return s;
+}
+
+// A project that knows every number the big stage's entries use.
+inline stage::cStageContext BigStageContext() {
+  stage::cStageContext context;
+  context.m_entries.m_database.m_nAnimeSets = 10;
+  context.m_entries.m_database.m_nAnimes = 10;
+  context.m_entries.m_database.m_nEffects = 10;
+  context.m_entries.m_database.m_nCharaEffects = 10;
+  context.m_entries.m_database.m_nScrEffects = 10;
+  context.m_entries.m_database.m_nPictures = 10;
+  context.m_entries.m_database.m_nSounds = 10;
+  context.m_entries.m_database.m_nBgms = 10;
+  context.m_entries.m_nCharaExcBmps = 10;
+  return context;
 }
 
 // Bytes the allocator hands out (resident once touched): what the objects made between

@@ -9,36 +9,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
+#include "base/disk_space.h"
 #include "record/atomic_file.h"
 #include "record/record_file.h"
 #include "stage/stage_file.h"
+#include "stage/stage_save.h"
 #include "big_stage.h"
 
 namespace {
 using namespace mn;
 using bench::AllocatedMB;
 using bench::BigStage;
-
-stage::cStageContext Context() {
-  stage::cStageContext context;
-  context.m_entries.m_database.m_nAnimeSets = 10;
-  context.m_entries.m_database.m_nAnimes = 10;
-  context.m_entries.m_database.m_nEffects = 10;
-  context.m_entries.m_database.m_nCharaEffects = 10;
-  context.m_entries.m_database.m_nScrEffects = 10;
-  context.m_entries.m_database.m_nPictures = 10;
-  context.m_entries.m_database.m_nSounds = 10;
-  context.m_entries.m_database.m_nBgms = 10;
-  context.m_entries.m_nCharaExcBmps = 10;
-  return context;
-}
+using bench::BigStageContext;
 
 const std::string& StageBytes() {
   static const std::string bytes = [] {
     std::string out;
-    stage::StageFileBytes(BigStage(), Context(), out, nullptr);
+    stage::StageFileBytes(BigStage(), BigStageContext(), out, nullptr);
     return out;
   }();
   return bytes;
@@ -80,7 +70,8 @@ long ResidentBytes() {
 // the editor's saver writes it (WriteStageFile, here with a native path).
 void BM_WriteStage(benchmark::State& state) {
   stage::cStage s = BigStage();
-  s.PrepareForSave(Context());
+  stage::cStageContext context = BigStageContext();
+  s.PrepareForSave(context);
   for (auto _ : state) {
     std::string error;
     if (!record::WriteRecordFile(s, BenchFile(), &error)) state.SkipWithError(error.c_str());
@@ -99,11 +90,55 @@ void BM_WriteRawBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteRawBytes)->Unit(benchmark::kMillisecond);
 
+// The editor's save over the stage's existing file, as its saver runs it: the work copy
+// linked to the file, the new file streamed, synced and renamed over it, the work copy
+// removed. room_MB is the most free space the save took from the disk, read before
+// each block: the new file's size, since the linked work copy needs none.
+void BM_SaveOverTheFile(benchmark::State& state) {
+  stage::cStage s = BigStage();
+  s.PrepareForSave(BigStageContext());
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(BenchFile()).parent_path());
+  std::filesystem::create_directories("data/stg4");
+  stage::cStageSaveJob job;
+  job.m_strPath = ".\\data\\stg4\\bench.stg4_513";
+  std::string error;
+  if (!stage::WriteStageFile(s, job.m_strPath, &error)) state.SkipWithError(error.c_str());
+  auto available = [](const std::filesystem::path& path) -> std::optional<std::uintmax_t> {
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(path.empty() ? "." : path, ec);
+    if (ec) return std::nullopt;
+    return space.available;
+  };
+  std::uintmax_t least = 0;
+  std::uintmax_t before = 0;
+  base::SetDiskProbe([&least, &available](const std::filesystem::path& path) {
+    const std::optional<std::uintmax_t> free = available(path);
+    if (free) least = std::min(least, *free);
+    return free;
+  });
+  double room = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    before = available(".").value_or(0);
+    least = before;
+    state.ResumeTiming();
+    const stage::cCommandResult result = stage::WriteStageSave(s, job);
+    if (!result.m_bOk) state.SkipWithError(result.m_messages.empty() ? "" : result.m_messages[0].m_strText.c_str());
+    room = std::max(room, static_cast<double>(before - least) / (1 << 20));
+  }
+  base::SetDiskProbe({});
+  std::filesystem::remove_all("data");
+  std::filesystem::current_path(previous);
+  state.counters["room_MB"] = room;
+}
+BENCHMARK(BM_SaveOverTheFile)->Unit(benchmark::kMillisecond);
+
 // What a save does on the interface thread before the saver takes over: the stage
 // validated and its placed entries given their inherited values, then copied.
 void BM_PrepareStage(benchmark::State& state) {
   const stage::cStage edited = BigStage();
-  const stage::cStageContext context = Context();
+  const stage::cStageContext context = BigStageContext();
   for (auto _ : state) {
     stage::cStage s = edited;
     s.PrepareForSave(context);
@@ -125,7 +160,7 @@ BENCHMARK(BM_ReadRawBytes)->Unit(benchmark::kMillisecond);
 
 void BM_ReadStage(benchmark::State& state) {
   WriteBenchFile();
-  const stage::cStageContext context = Context();
+  const stage::cStageContext context = BigStageContext();
   double resident = 0;
   double allocated = 0;
   for (auto _ : state) {
@@ -162,7 +197,7 @@ void BM_ParseStage(benchmark::State& state) {
   file.m_strName = BenchFile();
   file.m_bytes = StageBytes();
   file.m_nVersion = record::g_nCurrentVersion;
-  const stage::cStageContext context = Context();
+  const stage::cStageContext context = BigStageContext();
   for (auto _ : state) {
     stage::cStage s;
     std::string error;
@@ -180,7 +215,7 @@ namespace {
 // streams them to the disk instead).
 void BM_SerialiseStage(benchmark::State& state) {
   stage::cStage s = BigStage();
-  s.PrepareForSave(Context());
+  s.PrepareForSave(BigStageContext());
   for (auto _ : state) {
     std::string bytes;
     record::RecordFileBytes(s, bytes, nullptr);

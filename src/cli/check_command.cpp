@@ -21,13 +21,23 @@ class cReportingUi : public app::cStartupUi {
   std::vector<std::string> m_errors;
 };
 
+// "<name>.stg4_NNN": a stage file, not the temporary of a save or a kept copy.
+bool IsStageFileName(const std::string& name) {
+  const std::string tag = ".stg4_";
+  if (name.size() < tag.size() + 4) return false;
+  const std::size_t at = name.size() - 3 - tag.size();
+  return name.compare(at, tag.size(), tag) == 0 &&
+         std::all_of(name.end() - 3, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // Every stage file of data\stg4 is read as the open command reads it.
-void CheckStages(const app::cProject& project, std::vector<std::string>& errors) {
+void CheckStages(const app::cProject& project, record::cLoadWarnings& warnings, std::vector<std::string>& errors) {
   std::error_code ec;
   std::vector<std::string> names;
   for (std::filesystem::directory_iterator it("data/stg4", ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (it->is_regular_file() && name.find(".stg4_") != std::string::npos) names.push_back(name);
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && IsStageFileName(name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   const stage::cStageContext context =
@@ -37,7 +47,9 @@ void CheckStages(const app::cProject& project, std::vector<std::string>& errors)
     if (!text::Utf8ToCp932(name, stored)) stored = name;
     stage::cStage stage;
     std::string error;
-    if (!stage::LoadStageFile(stage, "data\\stg4\\" + stored, context, &error)) errors.push_back(error);
+    const std::string path = "data\\stg4\\" + stored;
+    if (!stage::LoadStageFile(stage, path, context, &error)) errors.push_back(error);
+    for (const std::string& repair : stage.ReadRepairs()) warnings.Add(path + ": " + repair);
   }
 }
 
@@ -57,8 +69,12 @@ int RunCheck(const cToolOptions& options) {
   app::cProject project;
   project.m_warnings.SetReadOnly(true);
   cReportingUi ui;
+  // A save the editor did not finish leaves its temporary beside the file; the file
+  // itself is whole, and the editor sweeps the temporary at its next start.
+  for (const std::string& stray : app::StraySavesInProject())
+    project.m_warnings.Add("an interrupted save left " + stray + "; the editor removes it when it starts");
   const bool loaded = app::LoadProject(project, ui);
-  if (loaded) CheckStages(project, ui.m_errors);
+  if (loaded) CheckStages(project, project.m_warnings, ui.m_errors);
   // Record texts (file names inside messages) are CP932; messages of our own are UTF-8.
   for (const std::string& warning : project.m_warnings.List()) std::cout << "warning: " << warning << "\n";
   for (const std::string& error : ui.m_errors) std::cout << "error: " << error << "\n";

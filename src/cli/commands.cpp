@@ -11,6 +11,14 @@ const std::vector<cCommand>& Commands() {
        RunCheck},
       {"check-code", "check-code \"TEXT\"   check a code text as the editor does; messages one per line", 1,
        RunCheckCode},
+      {"render-audio",
+       "render-audio IN OUT.wav [--seconds N]   render a wav, ogg or mid file as the editor plays it into a 44.1 kHz "
+       "16-bit stereo WAV (at most N seconds)",
+       2, RunRenderAudio},
+      {"convert-bitmap",
+       "convert-bitmap [--project DIR] [--transparent N] [--line SRC:OUT] [--out DIR | --in-place] FILE...   convert "
+       "8-bit BMP files to the project's colour numbers (default output folder: the project's bmp/convert)",
+       kOneOrMore, RunConvertBitmap},
   };
   return commands;
 }

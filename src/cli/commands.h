@@ -7,10 +7,12 @@
 
 namespace mn::cli {
 
+inline constexpr int kOneOrMore = -1;
+
 struct cCommand {
   const char* m_szName;
   const char* m_szUsage;
-  int m_nArgs;  // positional arguments it takes
+  int m_nArgs;  // positional arguments it takes; kOneOrMore for a list
   int (*m_pRun)(const cToolOptions& options);
 };
 
@@ -20,5 +22,7 @@ int RunDump(const cToolOptions& options);
 int RunConvert(const cToolOptions& options);
 int RunCheck(const cToolOptions& options);
 int RunCheckCode(const cToolOptions& options);
+int RunRenderAudio(const cToolOptions& options);
+int RunConvertBitmap(const cToolOptions& options);
 
 }  // namespace mn::cli

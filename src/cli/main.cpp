@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   }
   for (const cCommand& command : Commands()) {
     if (options.m_strCommand != command.m_szName) continue;
-    if (static_cast<int>(options.m_args.size()) != command.m_nArgs) {
+    const auto args = static_cast<int>(options.m_args.size());
+    if (command.m_nArgs == kOneOrMore ? args < 1 : args != command.m_nArgs) {
       usage();
       return 2;
     }

@@ -2,17 +2,34 @@
 
 namespace mn::cli {
 
+namespace {
+
+// The options that take a value, and where it goes.
+std::optional<std::string>* ValueOption(cToolOptions& options, const std::string& name) {
+  if (name == "--kind") return &options.m_kind;
+  if (name == "--project") return &options.m_project;
+  if (name == "--seconds") return &options.m_seconds;
+  if (name == "--transparent") return &options.m_transparent;
+  if (name == "--line") return &options.m_line;
+  if (name == "--out") return &options.m_out;
+  return nullptr;
+}
+
+}  // namespace
+
 bool ParseToolOptions(int argc, char** argv, cToolOptions& options, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       options.m_bHelp = true;
-    } else if (arg == "--kind" || arg == "--project") {
+    } else if (arg == "--in-place") {
+      options.m_bInPlace = true;
+    } else if (std::optional<std::string>* value = ValueOption(options, arg)) {
       if (i + 1 >= argc) {
         error = arg + " needs a value";
         return false;
       }
-      (arg == "--kind" ? options.m_kind : options.m_project) = argv[++i];
+      *value = argv[++i];
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return false;

@@ -12,6 +12,11 @@ struct cToolOptions {
   std::optional<std::string> m_kind;     // --kind NAME
   std::optional<std::string> m_project;  // --project DIR
   bool m_bHelp = false;                   // --help or -h
+  std::optional<std::string> m_seconds;      // --seconds N (render-audio)
+  std::optional<std::string> m_transparent;  // --transparent N (convert-bitmap)
+  std::optional<std::string> m_line;         // --line SRC:OUT (convert-bitmap)
+  std::optional<std::string> m_out;          // --out DIR (convert-bitmap)
+  bool m_bInPlace = false;                   // --in-place (convert-bitmap)
 };
 
 // False with a message on an unknown option or a missing option value.

@@ -12,6 +12,7 @@ const std::vector<cFactoryStep>& FactorySteps() {
       {"database", WriteDatabase},
       {"palette", WritePalette},
       {"stages", WriteStages},
+      {"game program", WriteGameProgram},
   };
   return steps;
 }

@@ -43,5 +43,20 @@ TEST(ToolCheck, ReportsRepairsWithoutWritingAndFailsOnErrors) {
   EXPECT_EQ(run.m_nExitCode, 1);
 }
 
+// A save killed in the middle leaves its temporary beside a whole stage file: the project
+// is sound, and the temporary is named as what it is, not read as a stage.
+TEST(ToolCheck, ATemporaryOfAnInterruptedSaveIsAWarningNotAStage) {
+  cTestFolder folder;
+  ASSERT_TRUE(MakeFactoryProject(true));
+  const std::string stage = ReadFile("data/stg4/Stage2.stg4_513");
+  WriteFile("data/stg4/Stage2.stg4_513.saving", stage.substr(0, 513));
+  const cRunResult run = RunProgram(kTool + " check .");
+  EXPECT_EQ(run.m_nExitCode, 0) << run.m_strOut;
+  EXPECT_EQ(run.m_strOut,
+            "warning: an interrupted save left data\\stg4\\Stage2.stg4_513.saving; the editor removes it when it "
+            "starts\nok\n");
+  EXPECT_TRUE(fs::exists("data/stg4/Stage2.stg4_513.saving"));  // a check writes nothing
+}
+
 }  // namespace
 }  // namespace mn::test

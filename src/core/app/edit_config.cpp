@@ -24,14 +24,14 @@ void cEditConfig::RegisterFields(int version, record::cFieldRegistrar& r) {
   r.Add(m_anWorldView[0], "m_nWorldView1");
   r.Add(m_anWorldView[1], "m_nWorldView2");
   r.Add(m_anWorldView[2], "m_nWorldView3");
-  r.Add(m_anConvert[0], "m_nConvert1");
-  r.Add(m_anConvert[1], "m_nConvert2");
+  r.Add(m_convert.m_nUseTransparent, "m_nConvert1");
+  r.Add(m_convert.m_nTransparent, "m_nConvert2");
   if (version >= 87) {
-    r.Add(m_anConvert[2], "m_nConvert3");
-    r.Add(m_anConvert[3], "m_nConvert4");
-    r.Add(m_anConvert[4], "m_nConvert5");
+    r.Add(m_convert.m_nReplaceLine, "m_nConvert3");
+    r.Add(m_convert.m_nLineSource, "m_nConvert4");
+    r.Add(m_convert.m_nLineOutput, "m_nConvert5");
   }
-  r.Add(m_anConvert[5], "m_nConvert6");
+  r.Add(m_convert.m_nSameAsInput, "m_nConvert6");
 
   if (version <= 128) r.Add(m_strDiscarded, "discarded");
   if (version >= 73) r.Add(m_strLastStage, "m_strLastStage");
@@ -40,7 +40,7 @@ void cEditConfig::RegisterFields(int version, record::cFieldRegistrar& r) {
     r.Add(m_strStagePaletteFile, "m_strStagePaletteFile");
   }
   if (version == 130) r.Add(m_strDiscarded, "discarded");
-  r.Add(m_strConvertFolder, "m_strConvertFolder");
+  r.Add(m_convert.m_strFolder, "m_strConvertFolder");
 }
 
 void cEditConfig::Read(record::cByteReader& in) {

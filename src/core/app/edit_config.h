@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/window_placement.h"
+#include "media/bitmap_convert.h"
 #include "record/field_record.h"
 
 namespace mn::app {
@@ -38,11 +39,11 @@ class cEditConfig : public record::cFieldRecord {
   std::int32_t m_nWidthDirection = 0;
   std::int32_t m_nHeightDirection = 0;
   std::int32_t m_anWorldView[3] = {0, 1, 1};      // fields 9-11, stored separately
-  std::int32_t m_anConvert[6] = {1, 0, 0, 1, 15, 0};  // fields 12-17, stored separately
   std::string m_strLastStage;
   std::string m_strTemplateStage = "data\\stg4\\Default.stg4_***";
   std::string m_strStagePaletteFile;
-  std::string m_strConvertFolder = "bmp\\convert";
+  // The bitmap conversion tool's settings: fields 12-17 and the last text.
+  media::cConvertSettings m_convert;
   std::array<cWindowPlacement, kWindowSlotCount> m_aPlacements;
 
   void RegisterFields(int version, record::cFieldRegistrar& r) override;

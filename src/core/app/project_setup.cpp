@@ -35,9 +35,31 @@ void CreateProjectFolders() {
   }
 }
 
+namespace {
+
+// The project folder itself and every folder it keeps files in.
+std::vector<fs::path> SweptFolders() {
+  std::vector<fs::path> folders{"."};
+  for (const char* folder : kProjectFolders) folders.push_back(text::NativePath(folder));
+  return folders;
+}
+
+}  // namespace
+
+std::vector<std::string> StraySavesInProject() {
+  std::vector<std::string> found;
+  const fs::path root = fs::current_path();
+  for (const fs::path& folder : SweptFolders())
+    for (const fs::path& stray : record::StraySaves(folder)) {
+      std::string stored;
+      found.push_back(text::StoredPathOf(fs::absolute(stray), root, stored) ? stored : stray.string());
+    }
+  return found;
+}
+
 int RemoveStraySavesInProject() {
-  int removed = record::RemoveStraySaves(".");
-  for (const char* folder : kProjectFolders) removed += record::RemoveStraySaves(text::NativePath(folder));
+  int removed = 0;
+  for (const fs::path& folder : SweptFolders()) removed += record::RemoveStraySaves(folder);
   return removed;
 }
 

@@ -2,6 +2,7 @@
 // Preparing the project folder at start: the factory data copied to data\ when the
 // project has none, the project's folders, and the leftovers of killed saves removed.
 #include <string>
+#include <vector>
 
 namespace mn::app {
 
@@ -14,7 +15,10 @@ bool CopyDefaultData(std::string& error);
 // Creates the project folders (existing ones are left alone).
 void CreateProjectFolders();
 
-// Removes temporary files of saves that were killed before they finished.
+// Temporary files of saves that were killed before they finished, in the project
+// folder and the folders it keeps files in, as stored paths.
+std::vector<std::string> StraySavesInProject();
+// Removes them; returns how many were removed.
 int RemoveStraySavesInProject();
 
 // The newest default stage of data\stg4; when there is none, the newest of

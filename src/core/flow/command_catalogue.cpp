@@ -213,6 +213,15 @@ cFlowCommand NewCommand(int set, int type) {
   return c;
 }
 
+void PrepareForEditing(cFlowCommand& command, const cListTextContext& names) {
+  const cCommandDesc& desc = CommandDesc(command.m_nSet, command.m_nType);
+  if (desc.m_bMove && !command.m_pMove) command.m_pMove = std::make_shared<cEdMove>();
+  if (desc.m_bShot && !command.m_pShot) command.m_pShot = std::make_shared<cEdShot>();
+  command.m_anParams.resize(static_cast<std::size_t>(desc.m_nParams), 0);
+  if (command.FlowType() == kCmdSword)
+    command.m_nTime = SwordTime(names.m_swordPositionTimes, command.m_pShot->m_nShotKind);
+}
+
 bool EnabledBySpecial(eSpecialRule rule, const cFlowCommand& c) {
   const bool leftStatus = c.Param(0) == 0;
   const bool charaSubject = c.Param(3) == 0 || c.Param(3) == 1;
@@ -220,6 +229,7 @@ bool EnabledBySpecial(eSpecialRule rule, const cFlowCommand& c) {
   const bool hpOrSp = charaSubject && (c.Param(4) == 1 || c.Param(4) == 2);
   switch (rule) {
     case eSpecialRule::None:
+    case eSpecialRule::StatusOperand:
       return true;
     case eSpecialRule::StatusPercent: {
       if (hpOrSp) return false;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "flow/field_desc.h"
+#include "flow/flow_context.h"
 
 namespace mn::flow {
 
@@ -35,6 +36,11 @@ bool ChecksRatio(int set, int type);
 // A command as the chooser creates it: set and type, sized parameters, its own
 // sub-records and the type's new-command values.
 cFlowCommand NewCommand(int set, int type);
+
+// A command as its editor opens it: the sub-records its type owns exist (a file may have
+// left one out; the editor then starts from the record's defaults), the parameters have
+// the type's count, and a sword's time is its sword type's.
+void PrepareForEditing(cFlowCommand& command, const cListTextContext& names);
 
 // Whether a control with a special enable rule is enabled for the command's values.
 bool EnabledBySpecial(eSpecialRule rule, const cFlowCommand& command);

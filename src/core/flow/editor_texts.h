@@ -19,24 +19,30 @@ inline constexpr const char* kGetItemFlowNote =
 // The flow editor's own title when opened from "フローの変更".
 inline constexpr const char* kFlowDataTitle = "フローデータ";
 
-// The three help texts of the code editor, line by line (the blanks align columns).
-inline constexpr const char* kCodeHelpObjects[] = {
-    "オブジェクト：             my tg pl sys    ※myは省略可",
-    "ステータス(キャラ)：     v1～8 hp sp mhp msp cid z mark sight power imp def impd stop getsc",
-    "ステータス(システム)：  time scrlx scrly score life",
-};
-inline constexpr const char* kCodeHelpLanguage[] = {
-    "変数：       C1～255 S1～255 v1～8",
-    "演算子：     = + - * / %",
-    "関数：       rand(最小値,最大値)",
-    "その他：    ()",
-    "",
-    "※計算過程で値が-2147483648～2147483647の範囲を超えると正常な結果が得られません！",
-};
-inline constexpr const char* kCodeHelpExamples[] = {
-    "(例1) hp = hp + 10      …　自分のHPを10回復",
-    "(例2) sys.time = tg.v3 …　制限時間にターゲットのキャラ変数3番を代入",
-    "(例3) C5 = rand(0,5)    …　コモン変数5番に0～5の乱数を代入",
-};
+// The three help texts of the code editor, one line each (the blanks align columns;
+// after "…" stands one full-width space).
+inline constexpr const char* kCodeHelpObjectsText =
+    "オブジェクト：             my tg pl sys    ※myは省略可\n"
+    "ステータス(キャラ)：     v1～8 hp sp mhp msp cid z mark sight power imp def impd stop getsc\n"
+    "ステータス(システム)：  time scrlx scrly score life";
+inline constexpr const char* kCodeHelpLanguageText =
+    "変数：       C1～255 S1～255 v1～8\n"
+    "演算子：     = + - * / %\n"
+    "関数：       rand(最小値,最大値)\n"
+    "その他：    ()\n"
+    "\n"
+    "※計算過程で値が-2147483648～2147483647の範囲を超えると正常な結果が得られません！";
+inline constexpr const char* kCodeHelpExamplesText =
+    "(例1) hp = hp + 10      …　自分のHPを10回復\n"
+    "(例2) sys.time = tg.v3 …　制限時間にターゲットのキャラ変数3番を代入\n"
+    "(例3) C5 = rand(0,5)    …　コモン変数5番に0～5の乱数を代入";
+
+// The message editor's help on variables embedded in the text.
+inline constexpr const char* kMessageEmbedHelp =
+    "※「#C」または「#S」、変数の番号(1～255)、「.」の順に書くと変数の値を表示\n"
+    "※番号の後に「_」と最大桁数を書き、「z」で0埋め、「p」で正の値に「+」を付ける\n"
+    "（例）#C1.　…　コモン変数1番\n"
+    "　　　#C1_3z.　…　3桁に0埋め\n"
+    "　　　#C1_3zp.　…　3桁に0埋めし、正の値なら「+」を付ける";
 
 }  // namespace mn::flow

@@ -84,6 +84,35 @@ inline cFieldDesc Special(cFieldDesc d, eSpecialRule rule) {
   return d;
 }
 
+// Layout: a titled frame around the controls that follow, a new column, a line of text,
+// a control placed beside the one before it, a label whose text the rules compose.
+inline cFieldDesc Group(const char* title) {
+  cFieldDesc d;
+  d.m_eKind = K::Group;
+  d.m_szLabel = title;
+  return d;
+}
+inline cFieldDesc Column() {
+  cFieldDesc d;
+  d.m_eKind = K::Column;
+  return d;
+}
+inline cFieldDesc Note(const char* text) {
+  cFieldDesc d;
+  d.m_eKind = K::Label;
+  d.m_szLabel = text;
+  return d;
+}
+inline cFieldDesc KeyedLabel(const char* key) {
+  cFieldDesc d = Note("");
+  d.m_szKey = key;
+  return d;
+}
+inline cFieldDesc Beside(cFieldDesc d) {
+  d.m_bInline = true;
+  return d;
+}
+
 // The controls most commands share.
 inline cFieldDesc Time() { return Cmd("m_nTime", "実行時間(1/10s)", K::Number, 1, 9999); }
 inline cFieldDesc TimeClone() { return Cmd("m_nTimeClone", "＋分身値×", K::Number, -500, 500); }

@@ -30,9 +30,17 @@ enum class eSpecialRule : std::int8_t {
   StatusInvincible,   // P17: left side is a character status
   FormationAim,       // "ターゲットを狙って角度を設定": locked by some formations
   GraphicOffset,      // "ズレ" of "グラフィックの変更": range and use follow the kind
+  StatusOperand,      // constant and random bounds of "ステータスの操作": the range of the
+                      // left status row
 };
 
 // Option tables of subjects (kSubjectsChara) stand for the subject table whose row 0
-// reads "主人公" while a block or item entry's own lists are edited.
+// reads "主人公" while a block or item entry's own lists are edited. The palette tables
+// kSummonPalettes and kItemPalettes offer no "ステージパレット" while an entry of the
+// common palette is edited.
+
+// A Label field with one of these keys shows a text the rules compose from the values.
+inline constexpr const char* kRatioLineKey = "#ratio";        // distance (dot) / speed
+inline constexpr const char* kTriggerNoteKey = "#triggerNote";  // the flow trigger's note
 
 }  // namespace mn::flow

@@ -184,6 +184,16 @@ void cFlowCommand::Upgrade(int version) {
   }
 }
 
+std::int16_t SwordTime(const std::vector<std::vector<std::int32_t>>& swordPositionTimes, int swordType) {
+  if (swordType < 0 || static_cast<std::size_t>(swordType) >= swordPositionTimes.size()) return 0;
+  std::int64_t sum = 0;
+  for (std::int32_t t : swordPositionTimes[static_cast<std::size_t>(swordType)]) {
+    sum += t;
+    if (sum >= 9999) break;
+  }
+  return static_cast<std::int16_t>(std::clamp<std::int64_t>(sum, 0, 9999));
+}
+
 void cFlowCommand::Validate(const cDatabaseSizes& sizes) {
   if (m_nAnime >= sizes.m_nAnimes) m_nAnime = 0;
   if (m_nSound >= sizes.m_nSounds) m_nSound = 0;
@@ -198,14 +208,7 @@ void cFlowCommand::Validate(const cDatabaseSizes& sizes) {
         const auto& swords = sizes.m_swordPositionTimes;
         if (m_pShot->m_nShotKind < 0 || static_cast<std::size_t>(m_pShot->m_nShotKind) >= swords.size())
           m_pShot->m_nShotKind = 0;
-        // The sum stops at 9999; a sword type the table lacks (an empty table) gives 0.
-        std::int64_t sum = 0;
-        if (!swords.empty())
-          for (std::int32_t t : swords[static_cast<std::size_t>(m_pShot->m_nShotKind)]) {
-            sum += t;
-            if (sum >= 9999) break;
-          }
-        m_nTime = static_cast<std::int16_t>(std::clamp<std::int64_t>(sum, 0, 9999));
+        m_nTime = SwordTime(swords, m_pShot->m_nShotKind);
       }
       break;
     case kCmdAnimeSet:

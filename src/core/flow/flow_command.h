@@ -71,4 +71,8 @@ class cFlowCommand : public record::cFieldRecord {
   void Upgrade(int version);
 };
 
+// A sword command's time: the display times of its sword type's positions added up,
+// stopping at 9999; 0 for a type the table lacks.
+std::int16_t SwordTime(const std::vector<std::vector<std::int32_t>>& swordPositionTimes, int swordType);
+
 }  // namespace mn::flow

@@ -61,6 +61,9 @@ struct cListTextContext {
   // Display times (1/10 s) of each animation's frames and each effect's frames, by row.
   std::vector<std::vector<std::int32_t>> m_animeFrameTimes;
   std::vector<std::vector<std::int32_t>> m_effectFrameTimes;
+  // The display times of each sword type's positions, as in cDatabaseSizes (a sword
+  // command's time follows its sword type while it is edited).
+  std::vector<std::vector<std::int32_t>> m_swordPositionTimes;
   // The execution time (first parameter, 1/10 s) of each character / screen effect row.
   std::vector<std::int32_t> m_charaEffectTimes;
   std::vector<std::int32_t> m_scrEffectTimes;

@@ -2,25 +2,35 @@
 
 #include <algorithm>
 
+#include "flow/command_types.h"
+
 namespace mn::flow {
 
 void PrepareFlowsForEditing(cFlowList& flows) {
   if (flows.empty()) flows.emplace_back();
 }
 
-void SetTrigger(cFlow& flow, int trigger, bool inherited) {
-  flow.m_nTrigger = static_cast<std::int8_t>(trigger);
-  if (!inherited && !GroupSelectable(trigger)) flow.m_nGroup = 0;
+int LockedFlowId(const cFlowCommand& command) {
+  const bool flowChange = command.m_nSet == kItemSet && command.m_nType == kItemFlowChange;
+  return flowChange && command.Param(0) == 1 ? command.Param(1) : -1;
 }
 
-void ClampPressBounds(cKeyCondition& key) {
-  key.m_nPressMin = std::clamp<std::int16_t>(key.m_nPressMin, 1, 999);
-  key.m_nPressMax = std::clamp<std::int16_t>(key.m_nPressMax, key.m_nPressMin, 999);
+void SetFlowIds(cFlowList& flows, int id) {
+  for (cFlow& flow : flows) flow.m_nID = static_cast<std::int8_t>(id);
 }
 
-bool HoldsDistanceCondition(const record::cCheckedVector<cCondition>& conditions) {
+bool ConditionKindOffered(int kind, const cEditScope& scope) {
+  if (kind < 1 || kind > kConditionKindCount) return false;
+  return kind != kCondDistance || scope.m_bDistanceOffered;
+}
+
+bool HoldsDistanceCondition(std::span<const cCondition> conditions) {
   return std::any_of(conditions.begin(), conditions.end(),
                      [](const cCondition& c) { return c.m_nKind == kCondDistance; });
+}
+
+bool PasteRefused(std::span<const cCondition> clipboard, const cEditScope& scope) {
+  return scope.m_bRefuseDistancePaste && HoldsDistanceCondition(clipboard);
 }
 
 }  // namespace mn::flow

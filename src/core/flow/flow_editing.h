@@ -1,7 +1,9 @@
 #pragma once
-// Rules of the flow editor that shape data, as plain operations the dialogs call.
-#include <string>
+// Rules of the flow, condition and command editors that shape data, as plain operations
+// the dialogs call (the rules between one form's controls are cFlowFieldRules').
+#include <span>
 
+#include "flow/edit_scope.h"
 #include "flow/flow.h"
 
 namespace mn::flow {
@@ -9,17 +11,18 @@ namespace mn::flow {
 // The editor always shows at least one flow: an empty list gets one default flow.
 void PrepareFlowsForEditing(cFlowList& flows);
 
-// Sets the trigger; any trigger but "常時" takes the group back to "-" (groups belong
-// to "常時" only), unless the flows are inherited and the controls disabled.
-void SetTrigger(cFlow& flow, int trigger, bool inherited = false);
-inline bool GroupSelectable(int trigger) { return trigger == 0; }
+// "フローの変更" with the operation "変更" replaces the flows of one ID: the flows it
+// hands over all carry that ID, which their editor shows locked. -1 for any other
+// operation (and for any other command).
+int LockedFlowId(const cFlowCommand& command);
+void SetFlowIds(cFlowList& flows, int id);
 
-// The upper press bound never lies below the lower one.
-void ClampPressBounds(cKeyCondition& key);
-
-// Distance conditions are for characters only: a block or item entry's appearance
-// conditions refuse a paste that holds one, and the editor shows kDistancePasteRefused.
-bool HoldsDistanceCondition(const record::cCheckedVector<cCondition>& conditions);
+// Distance conditions are for characters only: the kind chooser offers "距離条件" where
+// the scope says, and a block or item entry's appearance conditions refuse a paste that
+// holds one (the editor shows kDistancePasteRefused and pastes nothing).
+bool ConditionKindOffered(int kind, const cEditScope& scope);
+bool HoldsDistanceCondition(std::span<const cCondition> conditions);
+bool PasteRefused(std::span<const cCondition> clipboard, const cEditScope& scope);
 inline constexpr const char* kDistancePasteRefused = "「距離条件」の貼り付けはできません！";
 
 }  // namespace mn::flow

@@ -12,6 +12,11 @@ void cKeyCondition::RegisterFields(int, record::cFieldRegistrar& r) {
   r.Add(m_nKeyJudgeType, "m_nKeyJudgeType");
 }
 
+record::cFieldRef cKeyCondition::FieldExtra(std::string_view name, int index) {
+  if (name != "m_anKeys" || index < 0 || static_cast<std::size_t>(index) >= m_anKeys.size()) return {};
+  return record::cFieldRef::Of(m_anKeys[static_cast<std::size_t>(index)]);
+}
+
 void cKeyCondition::Read(record::cByteReader& in) {
   ReadFields(in);
   const std::int32_t count = in.Count("the key count", 1);

@@ -21,6 +21,8 @@ class cKeyCondition : public record::cFieldRecord {
   std::vector<std::int8_t> m_anKeys = std::vector<std::int8_t>(19, 0);
 
   void RegisterFields(int version, record::cFieldRegistrar& r) override;
+  // Forms reach key i as "m_anKeys[i]".
+  record::cFieldRef FieldExtra(std::string_view name, int index) override;
   // Reads the key vector with a bounds-checked count and keeps exactly 19 keys (a
   // shorter stored vector is padded with unused keys, a longer one cut).
   void Read(record::cByteReader& in) override;

@@ -6,14 +6,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mn::record {
 
 // The suffix of the temporary file of a save in progress ("<name>.saving").
 inline constexpr const char* kSavingSuffix = ".saving";
 
-bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes,
-                     std::string& error);
+// False with a message naming the file and the system's reason; errorNumber (when
+// given) receives the system's error number of the step that failed.
+bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, std::string& error,
+                     int* errorNumber = nullptr);
 
 // Hands its argument the next bytes of the temporary file; false (with the reason)
 // when they could not be written.
@@ -23,10 +26,21 @@ using cFileSink = std::function<bool(std::string_view bytes, std::string& error)
 // write fails, the temporary file goes and the target stays as it was.
 bool WriteFileAtomic(const std::filesystem::path& target,
                      const std::function<bool(const cFileSink& sink, std::string& error)>& produce,
-                     std::string& error);
+                     std::string& error, int* errorNumber = nullptr);
 
-// Removes temporary files that a killed save left in folder (not recursive).
-// Returns how many were removed.
+// Writes bytes to path (created or truncated), flushed and synced: the first half of an
+// atomic save, for callers that rename the file themselves. A file that could not be
+// written in full is removed again.
+bool WriteFileSynced(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+// Makes the folder's entries (a renamed or linked file) durable.
+bool SyncFolder(const std::filesystem::path& folder);
+
+// The system's error numbers that mean the disk (or the user's share of it) is full.
+bool IsDiskFull(int errorNumber);
+
+// The temporary files that killed saves left in folder (not recursive).
+std::vector<std::filesystem::path> StraySaves(const std::filesystem::path& folder);
+// Removes them. Returns how many were removed.
 int RemoveStraySaves(const std::filesystem::path& folder);
 
 // Reads a whole file. False with a message when it cannot be opened or read.

@@ -84,7 +84,8 @@ constexpr std::size_t kWriteBlock = std::size_t{1} << 20;
 
 // The writer's own failure (a value the format cannot hold) is named by the file; a
 // failed write already names it.
-bool WriteRecord(const cFieldRecord& rec, const fs::path& path, const std::string& shownName, std::string* error) {
+bool WriteRecord(const cFieldRecord& rec, const fs::path& path, const std::string& shownName, std::string* error,
+                 int* errorNumber) {
   bool recordFailed = false;
   std::string message;
   const bool saved = WriteFileAtomic(
@@ -99,19 +100,19 @@ bool WriteRecord(const cFieldRecord& rec, const fs::path& path, const std::strin
         recordFailed = true;
         return false;
       },
-      message);
+      message, errorNumber);
   if (!saved && error) *error = recordFailed ? shownName + ": " + message : message;
   return saved;
 }
 
 }  // namespace
 
-bool SaveRecord(const cFieldRecord& rec, std::string_view storedName, std::string* error) {
-  return WriteRecord(rec, text::NativePath(storedName), std::string(storedName), error);
+bool SaveRecord(const cFieldRecord& rec, std::string_view storedName, std::string* error, int* errorNumber) {
+  return WriteRecord(rec, text::NativePath(storedName), std::string(storedName), error, errorNumber);
 }
 
-bool WriteRecordFile(const cFieldRecord& rec, const fs::path& path, std::string* error) {
-  return WriteRecord(rec, path, path.string(), error);
+bool WriteRecordFile(const cFieldRecord& rec, const fs::path& path, std::string* error, int* errorNumber) {
+  return WriteRecord(rec, path, path.string(), error, errorNumber);
 }
 
 bool SaveFileBytes(std::string_view storedName, std::string_view bytes, std::string* error) {

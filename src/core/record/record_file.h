@@ -40,10 +40,13 @@ bool LoadRecord(R& live, std::string_view storedName, std::string* error = nullp
 
 // Writes the record file atomically, its bytes going to the disk in large blocks while
 // they are made. A record that cannot be written (the writer failed) leaves the file
-// as it was.
-bool SaveRecord(const cFieldRecord& rec, std::string_view storedName, std::string* error = nullptr);
+// as it was; errorNumber (when given) receives the system's error number of a failed
+// write, 0 when the writer failed.
+bool SaveRecord(const cFieldRecord& rec, std::string_view storedName, std::string* error = nullptr,
+                int* errorNumber = nullptr);
 // The same for a native path.
-bool WriteRecordFile(const cFieldRecord& rec, const std::filesystem::path& path, std::string* error = nullptr);
+bool WriteRecordFile(const cFieldRecord& rec, const std::filesystem::path& path, std::string* error = nullptr,
+                     int* errorNumber = nullptr);
 
 // The record layout in memory, version first: what SaveRecord writes.
 bool RecordFileBytes(const cFieldRecord& rec, std::string& bytes, std::string* error);

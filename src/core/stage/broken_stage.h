@@ -1,15 +1,17 @@
 #pragma once
-// A stage save writes a work copy under data\work\ first, then the stage file, whose last
-// four bytes are the end marker. A stage file of a version that carries the marker but
-// ends without it was torn by an interrupted save; its work copy takes its place.
+// A stage save keeps the previous file as a work copy under data\work\ (work_copy.h)
+// while it writes the stage file, whose last four bytes are the end marker. A stage file
+// of a version that carries the marker but ends without it was torn by an interrupted
+// save; its work copy takes its place. Beside a whole stage file a work copy is a
+// leftover of a save that died after the new file was in place: it goes, so that
+// data\work\ never grows and a later recovery can never pick an old copy.
 #include <cstdint>
 #include <string>
 
 #include "stage/stage.h"
+#include "stage/work_copy.h"
 
 namespace mn::stage {
-
-inline constexpr const char* kWorkFolder = "data\\work\\";
 
 struct cRecoveryResult {
   bool m_bBroken = false;     // the file lacked its end marker
@@ -20,7 +22,9 @@ struct cRecoveryResult {
 
 // Checks the stage file and restores it from its work copy when it is broken. A broken
 // file without a work copy is kept as it is (the load then reports it), so the stage
-// is never lost.
+// is never lost. Beside a whole file, a work copy with the same bytes is removed and
+// one that differs is kept as "<name>.bak" in data\work\ (replacing an earlier one),
+// with a message that says so.
 cRecoveryResult RecoverBrokenStage(const std::string& storedPath);
 
 }  // namespace mn::stage

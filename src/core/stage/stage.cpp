@@ -39,6 +39,7 @@ void ResetEntryZero(List& list) {
 cStage::cStage() { SetDefaults(); }
 
 void cStage::Read(record::cByteReader& in) {
+  m_astrReadRepairs.clear();
   ReadFields(in);
   const std::int32_t ranks = in.Count("the count of ranking flags", 4);
   m_anRanking.assign(static_cast<std::size_t>(ranks), 0);
@@ -77,6 +78,7 @@ void cStage::Read(record::cByteReader& in) {
     m_anRanking[3] = 0;
     m_anRanking[4] = 0;
   }
+  if (std::string repair = ClampHitLevel(); !repair.empty()) m_astrReadRepairs.push_back(std::move(repair));
 }
 
 void cStage::Write(record::cByteWriter& out) const {

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "model/entries/ed_block.h"
 #include "model/entries/ed_chara.h"
@@ -80,6 +82,9 @@ class cStage : public cStageSettings {
   // The stage file body. Read leaves the repairs that need the project to
   // ValidateStage; Write stores what it is given (see PrepareForSave).
   void Read(record::cByteReader& in) override;
+  // What the last Read put right in the stored values, for the user (empty for a
+  // sound file).
+  const std::vector<std::string>& ReadRepairs() const { return m_astrReadRepairs; }
   void Write(record::cByteWriter& out) const override;
   record::cDumpNode Dump() const override;
 
@@ -120,6 +125,8 @@ class cStage : public cStageSettings {
 
  private:
   void ResetLayers();
+
+  std::vector<std::string> m_astrReadRepairs;  // not stored
 };
 
 }  // namespace mn::stage

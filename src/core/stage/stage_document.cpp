@@ -18,6 +18,7 @@ model::cEntryContext cStageRecords::EntryContext() const {
 }
 
 void cStageDocument::StageLoaded(const std::string& storedPath) {
+  m_strUnopenedStage.clear();
   m_strStagePath = storedPath;
   m_bStageOpen = true;
   m_bStageModified = false;
@@ -29,12 +30,14 @@ void cStageDocument::StageSaved(const std::string& storedPath) {
 }
 
 void cStageDocument::StageClosed() {
+  m_strUnopenedStage.clear();
   m_strStagePath.clear();
   m_bStageOpen = false;
   m_bStageModified = false;
 }
 
 void cStageDocument::StageCreated() {
+  m_strUnopenedStage.clear();
   m_strStagePath.clear();
   m_bStageOpen = true;
   m_bStageModified = false;
@@ -42,6 +45,12 @@ void cStageDocument::StageCreated() {
 
 std::string StageReadFailedText(const std::string& storedPath) {
   return "ステージファイル " + text::Cp932ToUtf8(storedPath) + " の読み込みに失敗しました！";
+}
+
+std::string StageRepairedText(const std::string& storedPath, const std::vector<std::string>& repairs) {
+  std::string text = "ステージファイル " + text::Cp932ToUtf8(storedPath) + " の次の値を修復しました。";
+  for (const std::string& repair : repairs) text += "\n・" + repair;
+  return text;
 }
 
 cFileRequest OpenStageRequest() {
@@ -72,6 +81,8 @@ cCommandResult FinishOpenStage(cStageDocument& doc, const cStageRecords& records
     return result;
   }
   doc.StageLoaded(loader.Path());
+  const std::vector<std::string>& repairs = records.m_stage.ReadRepairs();
+  if (!repairs.empty()) result.Add(StageRepairedText(loader.Path(), repairs), kRepairCaption);
   result.m_bOk = true;
   return result;
 }

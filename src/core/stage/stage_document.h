@@ -89,6 +89,18 @@ class cStageDocument : public cDocumentFlags {
   void StageClosed();
   // A new stage without a file was made.
   void StageCreated();
+
+  // Start-up could not open the last session's stage (torn, unreadable, on a drive
+  // that is not there): it stays the stage the next start opens until the user opens,
+  // creates or closes another one.
+  void LastStageNotOpened(const std::string& storedPath) { m_strUnopenedStage = storedPath; }
+  // The stage file the next start opens; empty for none.
+  const std::string& StageToReopen() const {
+    return m_strUnopenedStage.empty() ? m_strStagePath : m_strUnopenedStage;
+  }
+
+ private:
+  std::string m_strUnopenedStage;
 };
 
 // The open-file dialog of the open command.
@@ -100,7 +112,7 @@ cCommandResult BeginOpenStage(const std::filesystem::path& chosen, const cStageR
                               cStageLoader& loader);
 // The second half, once the loader is done (waits otherwise): on success the stage
 // replaces the live one and the document names the file; a restored torn file adds the
-// restore message. A file that cannot be read adds the read-failure message and leaves
+// restore message, values the read put right the repair message. A file that cannot be read adds the read-failure message and leaves
 // the open stage and the document as they were; a cancelled load fails silently.
 cCommandResult FinishOpenStage(cStageDocument& doc, const cStageRecords& records, cStageLoader& loader);
 // Both halves, waiting for the loader (the tool and tests).
@@ -112,5 +124,8 @@ void CloseStageCommand(cStageDocument& doc, const cStageRecords& records);
 
 // "ステージファイル %s の読み込みに失敗しました！" with the stored path shown.
 std::string StageReadFailedText(const std::string& storedPath);
+// The values a read put right (a damaged hit-check level), one per line.
+std::string StageRepairedText(const std::string& storedPath, const std::vector<std::string>& repairs);
+inline constexpr const char* kRepairCaption = "警告";
 
 }  // namespace mn::stage

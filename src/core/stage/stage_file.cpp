@@ -48,8 +48,9 @@ bool SaveStageFile(cStage& stage, const std::string& storedPath, const cStageCon
   return WriteStageFile(stage, storedPath, error);
 }
 
-bool WriteStageFile(const cStage& prepared, const std::string& storedPath, std::string* error) {
-  return record::SaveRecord(prepared, storedPath, error);
+bool WriteStageFile(const cStage& prepared, const std::string& storedPath, std::string* error,
+                    int* errorNumber) {
+  return record::SaveRecord(prepared, storedPath, error, errorNumber);
 }
 
 }  // namespace mn::stage

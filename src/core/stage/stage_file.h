@@ -28,8 +28,9 @@ bool SaveStageFile(cStage& stage, const std::string& storedPath, const cStageCon
                    std::string* error = nullptr);
 // Writes a stage that PrepareForSave has prepared, atomically; the bytes go to the
 // disk in large blocks while they are made. Reads nothing but the stage, so a copy of
-// the stage may be written on another thread.
-bool WriteStageFile(const cStage& prepared, const std::string& storedPath, std::string* error = nullptr);
+// the stage may be written on another thread. errorNumber as record::SaveRecord.
+bool WriteStageFile(const cStage& prepared, const std::string& storedPath, std::string* error = nullptr,
+                    int* errorNumber = nullptr);
 // The bytes a save writes, from a copy (stage itself unchanged).
 bool StageFileBytes(const cStage& stage, const cStageContext& context, std::string& bytes,
                     std::string* error = nullptr);

@@ -37,23 +37,8 @@ bool MakeRelative(const fs::path& native, std::string& stored) {
   return ok;
 }
 
-std::string FileNameOf(std::string_view stored) {
-  const std::size_t separator = text::FindLastSeparator(stored);
-  return std::string(separator == std::string_view::npos ? stored : stored.substr(separator + 1));
-}
-
-std::string WithoutExtension(std::string_view stored) {
-  const std::size_t separator = text::FindLastSeparator(stored);
-  const std::size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
-  // A full stop inside a double-byte character cannot occur (trail bytes start at 0x40,
-  // and 0x2E is below), so a plain search after the separator is safe.
-  const std::size_t dot = stored.rfind('.');
-  if (dot == std::string_view::npos || dot < nameStart) return std::string(stored);
-  return std::string(stored.substr(0, dot));
-}
-
 std::string WithCurrentStageExtension(std::string_view stored) {
-  return WithoutExtension(stored) + ".stg4_" + std::to_string(record::g_nCurrentVersion);
+  return text::WithoutExtension(stored) + ".stg4_" + std::to_string(record::g_nCurrentVersion);
 }
 
 }  // namespace mn::stage

@@ -42,6 +42,7 @@ Entry BuiltInDefault() {
 
 void cStage::SetDefaults() {
   SetSettingDefaults();
+  m_astrReadRepairs.clear();
   ResetToOneEntry(m_palette.m_listBlocks);
   ResetToOneEntry(m_palette.m_listCharas);
   ResetToOneEntry(m_palette.m_listItems);

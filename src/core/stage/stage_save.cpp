@@ -2,6 +2,8 @@
 
 #include "stage/stamping.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -10,38 +12,46 @@
 #include "model/options/project_option.h"
 #include "model/palette/palette_files.h"
 #include "record/atomic_file.h"
-#include "stage/broken_stage.h"
 #include "stage/stage_file.h"
 #include "stage/stage_paths.h"
 #include "stage/stage_saver.h"
+#include "stage/work_copy.h"
+#include "text/cp932.h"
 #include "text/stored_path.h"
 
 namespace mn::stage {
 namespace fs = std::filesystem;
 namespace {
 
+// The reason shown under the message: the system's own words where it gave some.
+std::string ReasonOf(int errorNumber, const std::string& error) {
+  return errorNumber != 0 ? std::strerror(errorNumber) : error;
+}
+
 // Writes the prepared stage to storedPath through the work copy. False with the
 // message in result; the file that was there is then unchanged.
 bool WriteThroughWorkCopy(const cStage& stage, const std::string& storedPath, cCommandResult& result) {
+  std::string error;
+  int errorNumber = 0;
+  auto fail = [&] {
+    result.Add(StageWriteFailedText(storedPath, record::IsDiskFull(errorNumber), ReasonOf(errorNumber, error)),
+               kErrorCaption, error);
+    return false;
+  };
   const fs::path target = text::NativePath(storedPath);
-  const fs::path work = text::NativePath(std::string(kWorkFolder) + FileNameOf(storedPath));
+  const fs::path work = WorkCopyPath(storedPath);
   std::error_code ec;
   bool haveWorkCopy = false;
   if (fs::is_regular_file(target, ec)) {
-    std::string bytes;
-    std::string error;
-    fs::create_directories(work.parent_path(), ec);
-    if (!record::ReadWholeFile(target, bytes, error) || !record::WriteFileAtomic(work, bytes, error)) {
-      result.Add(error, kErrorCaption, error);
-      return false;
-    }
+    eWorkCopy made = eWorkCopy::Linked;
+    if (!MakeWorkCopy(target, work, made, error, errorNumber)) return fail();
     haveWorkCopy = true;
   }
-  std::string error;
-  const bool written = WriteStageFile(stage, storedPath, &error);
-  if (!written) result.Add(error, kErrorCaption, error);
+  // The bytes stream to a temporary beside the stage file; the work copy (a link)
+  // costs no room, so only the new file needs it.
+  const bool written = WriteStageFile(stage, storedPath, &error, &errorNumber);
   if (haveWorkCopy && !fs::remove(work, ec)) base::TraceText(kWorkCopyNotRemoved);
-  return written;
+  return written || fail();
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -55,7 +65,7 @@ void HandleOldVersion(const std::string& oldPath, int mode) {
   std::error_code ec;
   if (!fs::is_regular_file(old, ec)) return;
   if (mode == kOldStageMove) {
-    const fs::path dest = text::NativePath(std::string(kOldVersionFolder) + FileNameOf(oldPath));
+    const fs::path dest = text::NativePath(std::string(kOldVersionFolder) + text::FileNameOf(oldPath));
     fs::create_directories(dest.parent_path(), ec);
     fs::rename(old, dest, ec);
     if (ec) {
@@ -69,6 +79,14 @@ void HandleOldVersion(const std::string& oldPath, int mode) {
 }
 
 }  // namespace
+
+std::string StageWriteFailedText(const std::string& storedPath, bool diskFull, const std::string& reason) {
+  const std::string shown = text::Cp932ToUtf8(storedPath);
+  std::string text = diskFull ? "ディスクの空き容量が足りないため、ステージファイル " + shown + " を保存できませんでした！"
+                              : "ステージファイル " + shown + " を保存できませんでした！";
+  if (!reason.empty()) text += "\n(" + reason + ")";
+  return text;
+}
 
 cFileRequest SaveStageRequest(const std::string& proposed) {
   cFileRequest request;
@@ -109,7 +127,7 @@ cCommandResult BeginSaveStage(cStageDocument& doc, const cStageRecords& records,
     if (!chosen) return result;
     if (!MakeRelative(*chosen, job.m_strPath)) result.Add(kOtherDriveMessage, kErrorCaption);
     // Another version of the same stage: the file about to be written supersedes it.
-    if (overwrite && !oldPath.empty() && WithoutExtension(oldPath) == WithoutExtension(job.m_strPath) &&
+    if (overwrite && !oldPath.empty() && text::WithoutExtension(oldPath) == text::WithoutExtension(job.m_strPath) &&
         !SameFile(oldPath, job.m_strPath))
       job.m_strOldPath = oldPath;
   }

@@ -1,10 +1,11 @@
 #pragma once
-// Saving the current stage. An overwrite first copies the existing file to
-// data\work\<name> (the work copy), then writes the stage file, then removes the work
-// copy: a save that dies in between leaves the previous stage in the work copy, and
-// the next load of a torn file restores it. A file of an older version is saved under
-// the current version's name, and the old file is then moved, kept or deleted as the
-// project options say.
+// Saving the current stage. An overwrite first makes the work copy of the existing file
+// (data\work\<name>, a hard link where the file system allows one, work_copy.h), then
+// streams the new stage file to a temporary and renames it over the old one, then
+// removes the work copy: a save that dies in between leaves the previous stage in the
+// work copy, and the next load of a torn file restores it. A file of an older version
+// is saved under the current version's name, and the old file is then moved, kept or
+// deleted as the project options say.
 #include <string>
 
 #include "stage/stage_document.h"
@@ -21,6 +22,10 @@ inline constexpr const char* kSaveWaitText = "ステージを保存していま�
 inline constexpr const char* kSaveWaitCaption = "ステージの保存";
 
 enum eOldStageMode { kOldStageMove = 0, kOldStageKeep = 1, kOldStageDelete = 2 };
+
+// "ステージファイル %s を保存できませんでした！", or when the disk is full the message that
+// says so, naming the stage; the system's reason follows in brackets.
+std::string StageWriteFailedText(const std::string& storedPath, bool diskFull, const std::string& reason);
 
 // The save-file dialog of a save that needs a name; proposed is the name offered.
 cFileRequest SaveStageRequest(const std::string& proposed);

@@ -135,19 +135,27 @@ void cStageSettings::SetSettingDefaults() {
 }
 
 void cStageSettings::ApplyHitLevel(int level) {
+  // Only levels of the list reach the arithmetic below, so b * 8 cannot overflow.
+  level = std::clamp(level, kMinHitLevel, kMaxHitLevel);
   m_nHitLevel = level;
   // Levels 11..19 are levels 1..9 of the fixed speed limit 600.
-  const bool scaled = level <= 10 || level >= 20;
+  const bool scaled = level <= 10;
   const int b = scaled ? level : level - 10;
   m_nHitB = b;
   m_dHitB = b;
   m_dHitB2 = static_cast<double>(b) * b;
   m_dSpeedFactor = scaled ? b * 6.0 : 60.0;
-  // A damaged level of 0 would divide by zero; the game program never sees one since
-  // the dialog offers 1..19, and the stored quotients then stay 0.
-  m_dGravityPerB2 = b != 0 ? m_dGravity / m_dHitB2 : 0.0;
-  m_dSpeedPerB = b != 0 ? m_dSpeedFactor / b : 0.0;
+  m_dGravityPerB2 = m_dGravity / m_dHitB2;
+  m_dSpeedPerB = m_dSpeedFactor / b;
   m_nHitB8 = b * 8;
+}
+
+std::string cStageSettings::ClampHitLevel() {
+  const std::int32_t stored = m_nHitLevel;
+  m_nHitLevel = std::clamp(stored, kMinHitLevel, kMaxHitLevel);
+  if (m_nHitLevel == stored) return {};
+  return "当たり判定レベル " + std::to_string(stored) + " は範囲外のため " + std::to_string(m_nHitLevel) +
+         " にしました";
 }
 
 void cStageSettings::ClampScrollLimits() {

@@ -13,6 +13,9 @@ namespace mn::stage {
 inline constexpr int kScreenColumns = 20;
 inline constexpr int kScreenRows = 15;
 inline constexpr int kCellDots = 32;
+// The hit-check levels the settings dialog offers.
+inline constexpr int kMinHitLevel = 1;
+inline constexpr int kMaxHitLevel = 19;
 
 class cStageSettings : public record::cFieldRecord {
  public:
@@ -97,8 +100,12 @@ class cStageSettings : public record::cFieldRecord {
 
   // Every stored member at its new-stage value (the name empty).
   void SetSettingDefaults();
-  // Stores the level and derives members 87-93 from it and the gravity.
+  // Stores the level, limited to kMinHitLevel..kMaxHitLevel, and derives members 87-93
+  // from it and the gravity.
   void ApplyHitLevel(int level);
+  // A stored level outside the list (a damaged or hostile file) is put at the nearest
+  // end of it. The repair's text for the user, empty when the level was in range.
+  std::string ClampHitLevel();
   // The scroll limits lowered into the stage (never below 0).
   void ClampScrollLimits();
   // The upgrades of members a file of `version` did not store or stored differently.

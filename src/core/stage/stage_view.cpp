@@ -177,6 +177,61 @@ void DrawStageView(media::cSurface& view, const cStage* stage, int firstColumn, 
   view.RestorePen();
 }
 
+int AnimatedCell(const model::cEdChara& chara, const cGraphicSources& sources, int pattern, long long tick) {
+  if (sources.m_pAnimeSets == nullptr || chara.m_nAnimeSet < 0 ||
+      static_cast<std::size_t>(chara.m_nAnimeSet) >= sources.m_pAnimeSets->size())
+    return chara.m_nGraphicFrame;
+  const model::cAnimeSet& set = (*sources.m_pAnimeSets)[static_cast<std::size_t>(chara.m_nAnimeSet)];
+  if (pattern < 0 || static_cast<std::size_t>(pattern) >= set.m_listPatterns.size()) return chara.m_nGraphicFrame;
+  const auto& frames = set.m_listPatterns[static_cast<std::size_t>(pattern)].m_listFrames;
+  // A frame lasts its time in 1/10 s (six ticks each), at least one tenth.
+  long long total = 0;
+  for (const model::cAnimeFrame& frame : frames) total += 6LL * std::max(1, frame.m_nTime);
+  if (total == 0) return chara.m_nGraphicFrame;
+  long long at = (tick % total + total) % total;
+  for (const model::cAnimeFrame& frame : frames) {
+    at -= 6LL * std::max(1, frame.m_nTime);
+    if (at < 0) return frame.m_nCell;
+  }
+  return chara.m_nGraphicFrame;
+}
+
+void DrawStagePlayView(media::cSurface& view, const cStage& stage, int originX, int originY,
+                       const cGraphicSources& sources, long long tick) {
+  view.FillColour(media::kBlack);
+  const int firstColumn = originX >= 0 ? originX / kCell : -((kCell - 1 - originX) / kCell);
+  const int firstRow = originY >= 0 ? originY / kCell : -((kCell - 1 - originY) / kCell);
+  const int shiftX = firstColumn * kCell - originX;
+  const int shiftY = firstRow * kCell - originY;
+  auto cells = [&](auto&& f) {
+    for (int i = 0; i <= view.Height() / kCell + 1; ++i)
+      for (int j = 0; j <= view.Width() / kCell + 1; ++j) {
+        const int column = firstColumn + j;
+        const int row = firstRow + i;
+        if (stage.Inside(column, row)) f(shiftX + kCell * j, shiftY + kCell * i, stage.CellIndex(column, row));
+      }
+  };
+  cells([&](int x, int y, int index) {
+    if (!stage.m_layerBlocks.Contains(index)) return;
+    if (const auto& block = stage.m_layerBlocks.Shared(index))
+      DrawEntryGraphic(view, x, y, model::kKindBlock, block->m_nGraphicKind, block->m_nGraphicNo,
+                       block->m_nGraphicFrame, nullptr, 0, 0, 0, sources);
+  });
+  cells([&](int x, int y, int index) {
+    if (!stage.m_layerItems.Contains(index)) return;
+    if (const auto& item = stage.m_layerItems.Shared(index))
+      DrawEntryGraphic(view, x, y, model::kKindItem, item->m_nGraphicKind,
+                       item->m_nGraphicNo, item->m_nGraphicFrame, nullptr, 0, 0, 0, sources);
+  });
+  cells([&](int x, int y, int index) {
+    if (!stage.m_layerCharas.Contains(index)) return;
+    if (const auto& chara = stage.m_layerCharas.Shared(index))
+      DrawEntryGraphic(view, x, y, model::kKindChara, chara->m_nGraphicKind,
+                       chara->m_nGraphicNo, AnimatedCell(*chara, sources, model::kPatternStand, tick), chara.get(), 0,
+                       0, 0, sources);
+  });
+}
+
 bool InitialViewCell(const cStage& stage, int& column, int& row) {
   const auto [heroX, heroY] = stage.FindHero();
   if (heroX < 0) return false;

@@ -41,6 +41,17 @@ struct cViewToolState {
 void DrawStageView(media::cSurface& view, const cStage* stage, int firstColumn, int firstRow,
                    const cGraphicSources& sources, const cViewToolState* tool = nullptr);
 
+// The stage as the game screen shows it: view's top-left corner at dot (originX,
+// originY) of the stage, blocks, items and characters in full size, without the
+// editor's grid, guides, limits and marks. Characters take the cell of their
+// animation set's pattern at tick (1/60 s).
+void DrawStagePlayView(media::cSurface& view, const cStage& stage, int originX, int originY,
+                       const cGraphicSources& sources, long long tick);
+
+// The cell character shows at tick (1/60 s) in pattern (model::eAnimePattern) of its
+// animation set; its own graphic frame when the set has no frames there.
+int AnimatedCell(const model::cEdChara& chara, const cGraphicSources& sources, int pattern, long long tick);
+
 // The first visible column and row when a stage is shown: the hero 10 columns and 7
 // rows in from the top-left corner, kept within the 20 x 15 cells of the game screen
 // inside the stage. False (and nothing changed) when no hero is placed.

@@ -101,6 +101,44 @@ bool StoredPathOf(const fs::path& native, const fs::path& root, std::string& sto
   return true;
 }
 
+bool StoredFormOf(const fs::path& native, std::string& stored) {
+  if (StoredPathOf(native, {}, stored)) return true;
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(native, ec).lexically_normal();
+  std::string encoded;
+  if (ec || !Utf8ToCp932(absolute.string(), encoded)) return false;
+  // A '/' is never the trail byte of a double-byte character.
+  std::replace(encoded.begin(), encoded.end(), '/', '\\');
+  stored = std::move(encoded);
+  return true;
+}
+
+std::string FileNameOf(std::string_view stored) {
+  const std::size_t separator = FindLastSeparator(stored);
+  return std::string(separator == std::string_view::npos ? stored : stored.substr(separator + 1));
+}
+
+namespace {
+// The index of the full stop that starts the last component's extension, or npos. A
+// full stop inside a double-byte character cannot occur (trail bytes start at 0x40, and
+// 0x2E is below), so a plain search after the separator is safe.
+std::size_t ExtensionDot(std::string_view stored) {
+  const std::size_t separator = FindLastSeparator(stored);
+  const std::size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
+  const std::size_t dot = stored.rfind('.');
+  return dot == std::string_view::npos || dot < nameStart ? std::string_view::npos : dot;
+}
+}  // namespace
+
+std::string WithoutExtension(std::string_view stored) {
+  return std::string(stored.substr(0, ExtensionDot(stored)));
+}
+
+std::string ExtensionOf(std::string_view stored) {
+  const std::size_t dot = ExtensionDot(stored);
+  return dot == std::string_view::npos ? std::string() : std::string(stored.substr(dot + 1));
+}
+
 std::string JoinStored(std::string_view folder, std::string_view name) {
   std::string out(folder);
   if (!out.empty() && FindLastSeparator(out) != out.size() - 1) out += '\\';

@@ -21,6 +21,22 @@ std::filesystem::path NativePath(std::string_view stored,
 bool StoredPathOf(const std::filesystem::path& native, const std::filesystem::path& root,
                   std::string& stored);
 
+// The text after the last separator (Shift-JIS aware: a 0x5C trail byte is part of a
+// character, not a separator).
+std::string FileNameOf(std::string_view stored);
+
+// The path without the extension of its last component (text from the last full stop
+// that follows the last separator).
+std::string WithoutExtension(std::string_view stored);
+
+// The extension of the last component without its full stop; empty when it has none.
+std::string ExtensionOf(std::string_view stored);
+
+// The stored form of a file the user chose: relative to the project folder (the current
+// folder) when it lies below it, else absolute; backslash-separated either way. False
+// when its name has no CP932 form.
+bool StoredFormOf(const std::filesystem::path& native, std::string& stored);
+
 // Joins two stored paths with one backslash.
 std::string JoinStored(std::string_view folder, std::string_view name);
 

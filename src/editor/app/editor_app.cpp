@@ -5,6 +5,7 @@
 
 #include "app/editor_windows.h"
 #include "base/fatal_close.h"
+#include "stage/test_play_commands.h"
 #include "ui/view_layout.h"
 #include "ui/window_manager.h"
 
@@ -20,7 +21,7 @@ cEditorApp::~cEditorApp() {
 bool cEditorApp::Initialize(app::cStartupUi& ui) {
   QSize screen(0, 0);
   if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->size();
-  if (app::InitializeProject(m_project, ui, screen.width(), screen.height()) != app::eStartup::Ready)
+  if (app::InitializeProject(m_project, ui, screen.width(), screen.height(), m_audio) != app::eStartup::Ready)
     return false;
 
   SetBarHeights(m_project.m_editConfig.m_nToolBarHeight, m_project.m_editConfig.m_nStatusBarHeight);
@@ -43,10 +44,18 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
 
   m_stageWindow = std::make_unique<cStageWindow>(m_project);
   connect(m_stageWindow.get(), &cStageWindow::Closed, m_mainWindow.get(), &cMainWindow::RequestClose);
+  // While the game program runs, the editor animates nothing; its end reports come
+  // through the report socket or, on Windows, as a message to the main window.
+  cTestPlayCommands* testPlay = m_stageWindow->TestPlay();
+  connect(testPlay, &cTestPlayCommands::Started, this, [this] { m_idle.Deactivate(); });
+  connect(testPlay, &cTestPlayCommands::Ended, this, [this] { m_idle.Reactivate(); });
+  connect(m_mainWindow.get(), &cMainWindow::EndReport, testPlay, &cTestPlayCommands::ReportReceived);
   m_stageWindow->show();
   m_stageWindow->activateWindow();
   m_stageWindow->setFocus();
   m_project.m_bStartupComplete = true;
+  // What start-up restored or replaced is told once the editor is there to work in.
+  app::ReportStartup(m_project, ui);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "app/idle_loop.h"
 #include "app/main_window.h"
 #include "app/project.h"
+#include "audio/sdl_audio.h"
 #include "stage/stage_window.h"
 
 namespace mn::editor {
@@ -29,6 +30,8 @@ class cEditorApp : public QObject {
   cIdleLoop& IdleLoop() { return m_idle; }
 
  private:
+  // The sound back end outlives the players the project holds.
+  audio::cSdlAudio m_audio;
   app::cProject m_project;
   std::unique_ptr<cMainWindow> m_mainWindow;
   std::unique_ptr<cStageWindow> m_stageWindow;

@@ -16,8 +16,22 @@ cIdleLoop::cIdleLoop(std::function<std::int64_t()> now)
     m_bAppActive = state == Qt::ApplicationActive;
     Update();
   });
-  m_bAppActive = QGuiApplication::applicationState() == Qt::ApplicationActive ||
-                 QGuiApplication::platformName() == QLatin1String("offscreen");
+  m_bAppActive = ApplicationActive();
+}
+
+bool cIdleLoop::ApplicationActive() {
+  return QGuiApplication::applicationState() == Qt::ApplicationActive ||
+         QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+void cIdleLoop::Deactivate() {
+  m_bAppActive = false;
+  Update();
+}
+
+void cIdleLoop::Reactivate() {
+  m_bAppActive = ApplicationActive();
+  Update();
 }
 
 void cIdleLoop::AddStep(std::function<void()> step) { m_steps.push_back(std::move(step)); }

@@ -27,10 +27,16 @@ class cIdleLoop : public QObject {
   int Fps() const { return m_nFps; }
   long long FrameNumber() const { return m_nFrame; }
 
+  // A test play started: nothing animates until the editor is activated again.
+  void Deactivate();
+  // The play ended: the loop follows whether the editor is active now.
+  void Reactivate();
+
   // One tick of the timer: when the next 1/60 s has come, the steps run as a frame.
   void Tick();
 
  private:
+  static bool ApplicationActive();
   void Update();
 
   QTimer m_timer;

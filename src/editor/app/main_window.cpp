@@ -4,6 +4,10 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace mn::editor {
 
 cMainWindow::cMainWindow() {
@@ -29,5 +33,20 @@ void cMainWindow::keyPressEvent(QKeyEvent* event) {
   }
   QWidget::keyPressEvent(event);
 }
+
+#ifdef Q_OS_WIN
+// Game programs made for this editor report the end of a test play with a copy-data
+// message to this window: the record's kind is the message's data number.
+bool cMainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  const MSG* msg = static_cast<const MSG*>(message);
+  if (msg != nullptr && msg->message == WM_COPYDATA && msg->lParam != 0) {
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(msg->lParam);
+    emit EndReport(static_cast<int>(data->dwData));
+    *result = TRUE;
+    return true;
+  }
+  return QWidget::nativeEvent(eventType, message, result);
+}
+#endif
 
 }  // namespace mn::editor

@@ -15,9 +15,14 @@ class cMainWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+#ifdef Q_OS_WIN
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
 
  signals:
   void Closing();
+  // A game program's end report arrived as a copy-data message (Windows).
+  void EndReport(int kind);
 };
 
 }  // namespace mn::editor

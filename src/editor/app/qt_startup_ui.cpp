@@ -1,6 +1,9 @@
 #include "app/qt_startup_ui.h"
 
+#include <QApplication>
 #include <QMessageBox>
+
+#include "ui/message_box.h"
 
 namespace mn::editor {
 
@@ -11,6 +14,12 @@ bool cQtStartupUi::AskYesNo(const std::string& text, const std::string& caption)
 
 void cQtStartupUi::ShowError(const std::string& text) {
   QMessageBox::critical(nullptr, QStringLiteral("エラー"), QString::fromStdString(text));
+}
+
+// Notices come once the windows are up: through the editor's boxes, owned by the
+// window in front.
+void cQtStartupUi::ShowNotice(const std::string& text, const std::string& caption) {
+  MessageBoxes().Show(QApplication::activeWindow(), QString::fromStdString(text), QString::fromStdString(caption));
 }
 
 }  // namespace mn::editor

@@ -8,6 +8,7 @@ class cQtStartupUi : public app::cStartupUi {
  public:
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text) override;
+  void ShowNotice(const std::string& text, const std::string& caption) override;
 };
 
 }  // namespace mn::editor

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "flow/entry_flow_button.h"
 #include "model/entries/entry_field_rules.h"
 #include "model/entries/entry_forms.h"
 #include "ui/form_context.h"
@@ -43,6 +44,7 @@ bool EditEntryDialog(QWidget* parent, app::cProject& project, model::cEntryBase&
                             .arg(QString::fromUtf8(kKindCaptions[k]), QString::fromUtf8(RoleText(role)));
   cFormDialog dialog(parent, title, model::EntryCommonForm(k), rules, &context);
   dialog.Layout()->insertWidget(1, new QLabel(QStringLiteral("その他のパラメーターはエントリーエディターで編集します。"), &dialog));
+  AddEntryFlowButton(dialog, project, k, role);
   if (k == model::kKindChara) return EditTyped<model::cEdChara>(dialog, entry);
   if (k == model::kKindItem) return EditTyped<model::cEdItem>(dialog, entry);
   return EditTyped<model::cEdBlock>(dialog, entry);

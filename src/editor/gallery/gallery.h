@@ -50,6 +50,10 @@ class cGallery {
 // below, each in gallery_<area>.cpp.
 void TakeGalleryPictures(cGallery& gallery);
 void GalleryStage(cGallery& gallery);  // the stage window, its tool windows and dialogs
+void GalleryMedia(cGallery& gallery);  // the bitmap conversion tool
+void GalleryDatabase(cGallery& gallery);  // the database window, its pages and dialogs
+void GalleryFlow(cGallery& gallery);   // the flow, condition and command editors
 void GallerySettings(cGallery& gallery);  // the project options, system and stage settings
+void GalleryTestPlay(cGallery& gallery);  // the game program's window during a test play
 
 }  // namespace mn::editor

@@ -85,7 +85,11 @@ void GalleryStage(cGallery& gallery) {
 void TakeGalleryPictures(cGallery& gallery) {
   // One chapter per area of the editor, each in a file of its own.
   GalleryStage(gallery);
+  GalleryMedia(gallery);
+  GalleryDatabase(gallery);
+  GalleryFlow(gallery);
   GallerySettings(gallery);
+  GalleryTestPlay(gallery);
 }
 
 }  // namespace mn::editor

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/project.h"
+#include "media/bitmap_convert_dialog.h"
 #include "stage/clears.h"
 #include "stage/stage_command_ids.h"
 #include "stage/stage_options.h"
@@ -63,6 +64,7 @@ void RegisterStageEditCommands(cStageWindow& window) {
   }
 
   commands.Add(kCmdStageOptions, [&window] { StageOptions(window); }, stageOpen);
+  commands.Add(kCmdBitmapConverter, [&window, &project] { RunBitmapConvertDialog(&window, project); });
 }
 
 }  // namespace mn::editor

@@ -1,6 +1,6 @@
 #pragma once
 // The stage window's editing commands: undo and redo, the palette type, the four
-// clears with their questions and the stage options.
+// clears with their questions and the stage options; and the bitmap conversion tool.
 
 namespace mn::editor {
 

@@ -26,6 +26,9 @@ class cStageFileCommands : public QObject {
   // The two save commands: the common palette, then the stage. True when saved.
   bool SaveStageCommand(bool overwrite);
   bool SaveCommonPalette();
+  // The overwrite save of the stage alone (the test play writes the common palette
+  // itself). True when saved or nothing needed saving.
+  bool SaveStageOnly() { return SaveStage(true, false); }
   void CloseStage();
   void NewStage();
   void LoadStagePalette();

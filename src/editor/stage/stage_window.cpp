@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "base/error_log.h"
+#include "database/database_commands.h"
 #include "app/project.h"
 #include "model/options/project_option.h"
 #include "model/palette/palette_inheritance.h"
@@ -20,6 +21,7 @@
 #include "stage/stage_tool_bar.h"
 #include "stage/stage_view_area.h"
 #include "stage/stage_view_widget.h"
+#include "stage/test_play_commands.h"
 #include "ui/stored_placement.h"
 #include "ui/view_scroll_keys.h"
 
@@ -45,7 +47,9 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   });
   m_pFileCommands = AddStageFileCommands(*this);
   RegisterStageEditCommands(*this);
+  RegisterDatabaseCommands(*this);
   RegisterSettingsCommands(*this);
+  m_pTestPlay = AddTestPlayCommands(*this);
 
   int menuCount = 0;
   const cMenuItem* menu = StageMenuItems(menuCount);

@@ -19,6 +19,7 @@ class cPaletteWindows;
 class cStageViewArea;
 class cStageFileCommands;
 class cStageViewWidget;
+class cTestPlayCommands;
 
 class cStageWindow : public QMainWindow {
   Q_OBJECT
@@ -36,6 +37,7 @@ class cStageWindow : public QMainWindow {
   cStageViewArea* ViewArea() { return m_pArea; }
   cStageTools& Tools() { return m_tools; }
   cStageFileCommands* FileCommands() { return m_pFileCommands; }
+  cTestPlayCommands* TestPlay() { return m_pTestPlay; }
   // Runs a command unless another one is running (a message box inside a handler lets
   // further commands arrive); true when it ran.
   bool SendCommand(int command);
@@ -60,6 +62,7 @@ class cStageWindow : public QMainWindow {
   cStageViewArea* m_pArea = nullptr;
   cStageViewWidget* m_pView = nullptr;
   cStageFileCommands* m_pFileCommands = nullptr;
+  cTestPlayCommands* m_pTestPlay = nullptr;
   bool m_bCloseAfterCommand = false;  // the window was closed while a command ran
   bool m_bClosingStateStored = false;
   cPaletteWindows* m_pPalettes = nullptr;  // the tool windows, destroyed before this window

@@ -169,14 +169,21 @@ void cDialog::RunChangeHooks(cControl* changed) {
   for (const auto& hook : std::vector<cChangeHook>(m_afnChangeHooks)) hook(changed);
 }
 
+// Every list control's detail record goes back into its list.
+void cDialog::CommitListDetails() {
+  for (cControl* c : std::vector<cControl*>(m_apControls))
+    if (c->Kind() == kKindList) static_cast<cListEditor*>(c)->CommitDetail();
+}
+
 void cDialog::OnControlChanged(cControl& control) {
-  if (control.Kind() != kKindList) {
-    for (cControl* c : std::vector<cControl*>(m_apControls))
-      if (c->Kind() == kKindList) static_cast<cListEditor*>(c)->CommitDetail();
-  }
+  const bool list = control.Kind() == kKindList;
+  if (!list) CommitListDetails();
   m_bModified = true;
   if (m_pSheet) m_pSheet->PageChanged(this);
-  RunChangeHooks(control.Kind() == kKindList ? nullptr : &control);
+  RunChangeHooks(list ? nullptr : &control);
+  // The hooks' rules may have changed a detail record further (a value reset by
+  // another one's change): the lists take that too.
+  if (!list) CommitListDetails();
 }
 
 void cDialog::OnListSelectionChanged(cListEditor& list) {

@@ -85,6 +85,7 @@ class cDialog : public cWindow {
  private:
   void ApplyCreateFlags(bool running);
   void RunChangeHooks(cControl* changed);
+  void CommitListDetails();
   std::vector<cChangeHook> m_afnChangeHooks;
   void CreateViewScrollBars();
   bool m_bOpen = false;

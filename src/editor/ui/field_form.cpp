@@ -245,11 +245,13 @@ void cFieldForm::OnControlChanged(cControl* control) {
     const cBound& bound = *m_aBound[static_cast<std::size_t>(index)];
     reload = m_rules.Changed(m_fields[static_cast<std::size_t>(index)], bound.m_nValue, Values());
   }
+  // The ranges follow the new values first: a control loaded under its old range would
+  // show a value clamped to it (a new effect type's defaults outside the old type's).
+  ApplyStates(index >= 0);
   if (reload) {
     for (std::size_t i = 0; i < m_aBound.size(); ++i)
       if (m_aBound[i] && m_aBound[i]->m_pControl && static_cast<int>(i) != index) m_aBound[i]->m_pControl->Load();
   }
-  ApplyStates(index >= 0);
   Snapshot();
   m_bBusy = false;
 }

@@ -35,6 +35,8 @@ class cFormDialog : public cOkCancelDialog {
     return true;
   }
   cFieldForm& Form() { return m_form; }
+  // The record Run edits, while it runs (null otherwise).
+  record::cFieldRecord* Work() const { return m_pWork; }
   // Where a dialog class puts what the table cannot say (below the form, above OK).
   QVBoxLayout* Layout() const { return m_pLayout; }
   void OnInitDialog() override;

@@ -35,6 +35,17 @@ class cListEditor : public cControl {
     access->Bind(bound, detail, std::move(lineText));
     AttachList(owner, list, id, options);
   }
+  // Lists of one record type in different dialogs can share a clipboard (cut in one,
+  // paste in another); call after Attach. Clipboard is what a paste would insert.
+  template <class R>
+  void ShareClipboard(std::vector<R>& clipboard) {
+    if (auto* access = dynamic_cast<cRecordVectorAccess<R>*>(m_pAccess.get())) access->ShareClipboard(&clipboard);
+  }
+  template <class R>
+  const std::vector<R>* Clipboard() const {
+    const auto* access = dynamic_cast<const cRecordVectorAccess<R>*>(m_pAccess.get());
+    return access ? &access->Clipboard() : nullptr;
+  }
   // Rows the dialog fills itself (CP932 texts): only selection handling applies.
   void AttachRows(cDialog& owner, QListWidget* list, int id, std::vector<std::string> rows,
                   const cListOptions& options);

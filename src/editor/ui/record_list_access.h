@@ -58,11 +58,13 @@ class cRecordVectorAccess : public cRecordListAccess {
   void CopyToClipboard(const std::vector<int>& indices) override {
     std::vector<R> copies;
     for (int i : indices) copies.push_back(m_pVector->At(i));
-    m_clipboard = std::move(copies);
+    *m_pClipboard = std::move(copies);
   }
-  int ClipboardSize() const override { return static_cast<int>(m_clipboard.size()); }
+  int ClipboardSize() const override { return static_cast<int>(m_pClipboard->size()); }
   void InsertClipboard(int index) override {
-    m_pVector->insert(Pos(index), m_clipboard.begin(), m_clipboard.end());
+    // A copy first: the shared clipboard may be the very vector pasted into.
+    const std::vector<R> records = *m_pClipboard;
+    m_pVector->insert(Pos(index), records.begin(), records.end());
   }
   void DetailFrom(int index) override {
     if (m_pDetail) *m_pDetail = m_pVector->At(index);
@@ -73,7 +75,9 @@ class cRecordVectorAccess : public cRecordListAccess {
   void DetailTo(int index) override {
     if (m_pDetail) m_pVector->At(index) = *m_pDetail;
   }
-  const std::vector<R>& Clipboard() const { return m_clipboard; }
+  const std::vector<R>& Clipboard() const { return *m_pClipboard; }
+  // Lists in different dialogs may share one clipboard; nullptr goes back to the own.
+  void ShareClipboard(std::vector<R>* shared) { m_pClipboard = shared ? shared : &m_clipboard; }
 
  private:
   typename record::cCheckedVector<R>::iterator Pos(int index) {
@@ -85,6 +89,7 @@ class cRecordVectorAccess : public cRecordListAccess {
   R* m_pDetail = nullptr;
   LineTextFn<R> m_fnLineText;
   std::vector<R> m_clipboard;
+  std::vector<R>* m_pClipboard = &m_clipboard;
 };
 
 // Rows the dialog fills itself: only the selection handling applies.

@@ -4,41 +4,20 @@
 #include <cmath>
 #include <cstring>
 
+#include "media/wave_file.h"
+
 namespace mn::factory {
 namespace {
-
-void Put16(std::string& out, std::uint16_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>(v >> 8);
-}
-void Put32(std::string& out, std::uint32_t v) {
-  Put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
-  Put16(out, static_cast<std::uint16_t>(v >> 16));
-}
 
 std::size_t SampleCount(double seconds) { return static_cast<std::size_t>(seconds * kWaveRate); }
 
 }  // namespace
 
 std::string WaveFileBytes(const cSamples& samples, int rate) {
-  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-  std::string out = "RIFF";
-  Put32(out, 36 + dataBytes);
-  out += "WAVEfmt ";
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, 1);  // mono
-  Put32(out, static_cast<std::uint32_t>(rate));
-  Put32(out, static_cast<std::uint32_t>(rate) * 2);
-  Put16(out, 2);   // block align
-  Put16(out, 16);  // bits per sample
-  out += "data";
-  Put32(out, dataBytes);
-  for (float s : samples) {
-    const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32000.0f));
-    Put16(out, static_cast<std::uint16_t>(v));
-  }
-  return out;
+  std::vector<std::int16_t> pcm;
+  pcm.reserve(samples.size());
+  for (float s : samples) pcm.push_back(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32000.0f)));
+  return media::EncodeWave(pcm, 1, rate);
 }
 
 template <class Wave>

@@ -11,5 +11,6 @@ bool WriteSounds(std::string& error);
 bool WriteDatabase(std::string& error);
 bool WritePalette(std::string& error);
 bool WriteStages(std::string& error);
+bool WriteGameProgram(std::string& error);
 
 }  // namespace mn::factory

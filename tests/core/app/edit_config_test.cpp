@@ -64,7 +64,9 @@ TEST(EditConfig, OldVersionsWithoutPlacementsAndDiscardedTexts) {
   cEditConfig config;
   ASSERT_TRUE(LoadEditConfig(config, "EditConfig.dat", 1024, 768, nullptr));
   EXPECT_EQ(config.m_strLastStage, "last");
-  EXPECT_EQ(config.m_strConvertFolder, "conv");
+  EXPECT_EQ(config.m_convert.m_strFolder, "conv");
+  EXPECT_EQ(config.m_convert.m_nUseTransparent, 1);
+  EXPECT_EQ(config.m_convert.m_nLineOutput, 15);
   EXPECT_EQ(config.m_strTemplateStage, "data\\stg4\\Default.stg4_***");
   EXPECT_EQ(config.m_aPlacements[kPlaceStage].m_nStored, 0);
 }

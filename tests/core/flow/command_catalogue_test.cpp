@@ -127,8 +127,10 @@ TEST(CommandCatalogue, EditorDescriptorsAreConsistent) {
   auto check = [](int set, int type) {
     const cCommandDesc& desc = CommandDesc(set, type);
     std::set<std::string> keys;
-    for (const cFieldDesc& f : desc.m_fields) keys.insert(f.m_szKey);
+    for (const cFieldDesc& f : desc.m_fields)
+      if (f.Binds()) keys.insert(f.m_szKey);
     for (const cFieldDesc& f : desc.m_fields) {
+      if (!f.Binds()) continue;
       if (f.m_eKind == eFieldKind::Options) {
         EXPECT_EQ(f.m_nMax - f.m_nMin + 1, static_cast<int>(f.m_options.size())) << desc.m_szName << " " << f.m_szKey;
       }
@@ -216,7 +218,8 @@ TEST(CommandCatalogue, EveryTextHasACp932Form) {
     for (const cParamDesc& p : row.m_aParams) texts.push_back(p.m_szLabel);
   for (int trigger : {3, 18}) texts.push_back(TriggerNote(trigger));
   for (const char* t : {kReleaseKeyNote, kRatioLineFormat, kRatioNote, kRatioRefused, kGetItemFlowNote,
-                        kDistancePasteRefused})
+                        kDistancePasteRefused, kCodeHelpObjectsText, kCodeHelpLanguageText, kCodeHelpExamplesText,
+                        kMessageEmbedHelp})
     texts.push_back(t);
 
   EXPECT_GT(texts.size(), 500u);

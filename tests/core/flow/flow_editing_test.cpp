@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "flow/command_catalogue.h"
 #include "flow/command_editing.h"
@@ -13,12 +15,13 @@
 #include "flow/condition_fields.h"
 #include "flow/editor_texts.h"
 #include "flow/expr_evaluator.h"
+#include "record/field_ref.h"
 #include "text/cp932.h"
 
 namespace mn::flow {
 namespace {
 
-TEST(FlowEditing, TriggersGroupsAndEmptyLists) {
+TEST(FlowEditing, EmptyListsAndHandedOverIds) {
   cFlowList flows;
   PrepareFlowsForEditing(flows);
   ASSERT_EQ(flows.size(), 1u);
@@ -26,32 +29,52 @@ TEST(FlowEditing, TriggersGroupsAndEmptyLists) {
   PrepareFlowsForEditing(flows);
   EXPECT_EQ(flows.size(), 1u);
 
-  cFlow flow;
-  flow.m_nGroup = 3;  // "c"
-  SetTrigger(flow, 0);
-  EXPECT_EQ(flow.m_nGroup, 3);
-  SetTrigger(flow, 7);
-  EXPECT_EQ(flow.m_nTrigger, 7);
-  EXPECT_EQ(flow.m_nGroup, 0);
-  flow.m_nGroup = 3;
-  SetTrigger(flow, 5, /*inherited=*/true);
-  EXPECT_EQ(flow.m_nGroup, 3);
+  cFlowCommand change = NewCommand(kItemSet, kItemFlowChange);
+  change.m_anParams = {1, 3};  // "変更" of the flows with ID "C"
+  EXPECT_EQ(LockedFlowId(change), 3);
+  change.m_anParams[0] = 0;  // "追加": the IDs are the user's
+  EXPECT_EQ(LockedFlowId(change), -1);
+  cFlowCommand op = NewCommand(kFlowSet, kCmdFlowOp);
+  op.m_anParams = {1, 3, 0};
+  EXPECT_EQ(LockedFlowId(op), -1);
 
-  cKeyCondition key;
-  key.m_nPressMin = 50;
-  key.m_nPressMax = 10;
-  ClampPressBounds(key);
-  EXPECT_EQ(key.m_nPressMax, 50);
-  key.m_nPressMin = 0;
-  key.m_nPressMax = 2000;
-  ClampPressBounds(key);
-  EXPECT_EQ(key.m_nPressMin, 1);
-  EXPECT_EQ(key.m_nPressMax, 999);
+  flows.resize(3);
+  flows[1].m_nID = 7;
+  SetFlowIds(flows, 3);
+  for (const cFlow& flow : flows) EXPECT_EQ(flow.m_nID, 3);
+}
 
-  record::cCheckedVector<cCondition> pasted = {cCondition::New(1), cCondition::New(7), cCondition::New(4)};
-  EXPECT_TRUE(HoldsDistanceCondition(pasted));
-  pasted.erase(pasted.begin() + 1);
-  EXPECT_FALSE(HoldsDistanceCondition(pasted));
+TEST(FlowEditing, DistanceConditionsBelongToCharacters) {
+  const std::vector<cCondition> clip = {cCondition::New(1), cCondition::New(7), cCondition::New(4)};
+  const std::vector<cCondition> plain = {cCondition::New(1), cCondition::New(4)};
+  const struct {
+    const char* m_szWhere;
+    cEditScope m_scope;
+    bool m_bOffered, m_bRefused, m_bHero, m_bInFlow;
+  } cases[] = {
+      {"a character's flows", CharaFlowScope(false), true, false, false, true},
+      {"a character's appearance", AppearanceScope(1, false), true, false, false, false},
+      {"a block's appearance", AppearanceScope(0, false), false, true, true, false},
+      {"an item's appearance", AppearanceScope(2, true), false, true, true, false},
+      {"an item's effects", ItemEffectScope(false), false, true, true, false},
+      {"flows an item hands over", HandedFlowScope(ItemEffectScope(true)), false, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_szWhere);
+    EXPECT_EQ(ConditionKindOffered(kCondDistance, c.m_scope), c.m_bOffered);
+    EXPECT_TRUE(ConditionKindOffered(kCondStatus, c.m_scope));
+    EXPECT_EQ(PasteRefused(clip, c.m_scope), c.m_bRefused);
+    EXPECT_FALSE(PasteRefused(plain, c.m_scope));
+    EXPECT_EQ(c.m_scope.m_bSubjectIsHero, c.m_bHero);
+    EXPECT_EQ(c.m_scope.m_bInFlow, c.m_bInFlow);
+  }
+  EXPECT_FALSE(ConditionKindOffered(0, CharaFlowScope(false)));
+  EXPECT_FALSE(ConditionKindOffered(8, CharaFlowScope(false)));
+  // A common palette entry's lists, and the flows its items hand over, stay in the
+  // common palette.
+  EXPECT_TRUE(CharaFlowScope(true).m_bCommonPaletteOnly);
+  EXPECT_TRUE(HandedFlowScope(ItemEffectScope(true)).m_bCommonPaletteOnly);
+  EXPECT_FALSE(AppearanceScope(0, false).m_bCommonPaletteOnly);
 }
 
 TEST(FlowEditing, RatioCheckOfMovementEditors) {
@@ -82,14 +105,13 @@ TEST(FlowEditing, RatioCheckOfMovementEditors) {
 }
 
 TEST(FlowEditing, ConditionDescriptorsAreConsistent) {
-  auto check = [](std::span<const cFieldDesc> fields, const record::cFieldRecord& rec) {
-    std::set<std::string> registered;
-    const record::cFieldRegistrar fieldsOfRecord = rec.Fields(513);
-    for (const auto& f : fieldsOfRecord.Numeric()) registered.insert(f.m_szName);
+  auto check = [](std::span<const cFieldDesc> fields, record::cFieldRecord&& rec) {
     std::set<std::string> keys;
-    for (const cFieldDesc& f : fields) keys.insert(f.m_szKey);
+    for (const cFieldDesc& f : fields)
+      if (f.Binds()) keys.insert(f.m_szKey);
     for (const cFieldDesc& f : fields) {
-      EXPECT_EQ(registered.count(f.m_szKey), 1u) << f.m_szKey;
+      if (!f.Binds()) continue;
+      EXPECT_TRUE(record::FindField(rec, f)) << f.m_szKey;
       if (f.m_eKind == eFieldKind::Options) {
         EXPECT_EQ(f.m_nMax - f.m_nMin + 1, static_cast<int>(f.m_options.size())) << f.m_szKey;
       }
@@ -109,13 +131,16 @@ TEST(FlowEditing, ConditionDescriptorsAreConsistent) {
 }
 
 TEST(FlowEditing, CodeHelpExamplesPass) {
-  for (const char* line : kCodeHelpExamples) {
+  std::istringstream lines(kCodeHelpExamplesText);
+  int examples = 0;
+  for (std::string line; std::getline(lines, line); ++examples) {
     // The code is the part between "(例n) " and the "…".
-    std::string code = std::string(line).substr(std::string(line).find(')') + 2);
+    std::string code = line.substr(line.find(')') + 2);
     code = code.substr(0, code.find("…"));
     cExprEvaluator checker;
     EXPECT_TRUE(checker.CheckCode(text::Cp932(code))) << code;
   }
+  EXPECT_EQ(examples, 3);
 }
 
 }  // namespace

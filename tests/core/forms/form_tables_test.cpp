@@ -13,8 +13,11 @@
 #include "flow/command_types.h"
 #include "flow/condition.h"
 #include "flow/condition_fields.h"
+#include "flow/flow.h"
 #include "flow/flow_command.h"
+#include "flow/flow_fields.h"
 #include "flow/key_condition.h"
+#include "flow/var_reference.h"
 #include "model/database/anime.h"
 #include "model/database/database_forms.h"
 #include "model/database/effect.h"
@@ -71,6 +74,10 @@ std::vector<cFormCase> Cases() {
       {"chara dialog", Make<model::cEdChara>(), model::EntryCommonForm(model::kKindChara)},
       {"item dialog", Make<model::cEdItem>(), model::EntryCommonForm(model::kKindItem)},
       {"key condition", Make<flow::cKeyCondition>(), flow::KeyConditionFields()},
+      {"flow head", Make<flow::cFlow>(), flow::FlowHeadFields()},
+      {"flow conditions", Make<flow::cFlow>(), flow::FlowConditionJudgeFields()},
+      {"flow keys", Make<flow::cFlow>(), flow::FlowKeyJudgeFields()},
+      {"variable reference", Make<flow::cVarReference>(), flow::VarReferenceFields()},
       {"stage options", Make<stage::cStageOptions>(), stage::StageOptionsForm()},
       {"new stage", Make<stage::cNewStageChoices>(), stage::NewStageForm()},
   };

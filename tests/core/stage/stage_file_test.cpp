@@ -30,9 +30,10 @@ double MemberValue(int k) {
 
 // A stage of `version` with three ranking flags, two blocks of one kind at (1, 2) and
 // (3, 2), one other block at (0, 15), two backgrounds and 256 names.
-std::string StageFile(int version, bool marker = true) {
+std::string StageFile(int version, bool marker = true, double hitLevel = 15) {
   cBytes b;
-  b.I32(version).Append(test::StageBase(version, MemberValue, "stage"));
+  const auto value = [hitLevel](int k) { return k == 22 ? hitLevel : MemberValue(k); };
+  b.I32(version).Append(test::StageBase(version, value, "stage"));
   b.I32(3).I32(1).I32(1).I32(1);
   for (int i = 0; i < 5; ++i) b.Append(test::Margin(version, 1, i));
   b.I32(2).Append(test::BlockEntry(0, "", 0, 0)).Append(test::BlockEntry(3, "p", 0, 0));
@@ -290,6 +291,32 @@ TEST(StageFile, CorruptFilesAreRefused) {
   // A file of 172 has no marker and is read completely.
   cStage old;
   EXPECT_TRUE(ReadBytes(old, StageFile(172)));
+}
+
+// A damaged or hostile level must not reach the arithmetic of the derived members
+// (-1717986918 * 8 overflows); it is put at the nearest end of the list and said so.
+TEST(StageFile, StoredHitLevelOutsideTheListIsClampedWithARepair) {
+  struct cCase {
+    double m_dStored;
+    int m_nLevel, m_nB;
+    bool m_bRepaired;
+  };
+  const cCase cases[] = {{-1717986918, 1, 1, true}, {0, 1, 1, true},    {20, 19, 9, true},
+                         {2147483647, 19, 9, true}, {1, 1, 1, false},   {19, 19, 9, false}};
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.m_dStored);
+    cStage stage;
+    std::string error;
+    ASSERT_TRUE(ReadBytes(stage, StageFile(513, true, c.m_dStored), &error)) << error;
+    EXPECT_EQ(stage.m_nHitLevel, c.m_nLevel);
+    EXPECT_EQ(stage.m_nHitB8, c.m_nB * 8);
+    EXPECT_DOUBLE_EQ(stage.m_dGravityPerB2, 0.5 / (c.m_nB * c.m_nB));
+    ASSERT_EQ(stage.ReadRepairs().size(), c.m_bRepaired ? 1u : 0u);
+    if (c.m_bRepaired) {
+      EXPECT_EQ(stage.ReadRepairs()[0], "当たり判定レベル " + std::to_string(static_cast<std::int32_t>(c.m_dStored)) +
+                                            " は範囲外のため " + std::to_string(c.m_nLevel) + " にしました");
+    }
+  }
 }
 
 TEST(StageFile, LoadAndSaveThroughTheProjectFolder) {

@@ -6,6 +6,7 @@
 
 #include "support/test_folder.h"
 #include "text/cp932.h"
+#include "text/stored_path.h"
 
 namespace mn::stage {
 namespace {
@@ -15,18 +16,20 @@ TEST(StagePaths, NamesAndExtensionsAreShiftJisAware) {
   const std::string table = text::Cp932("表");
   ASSERT_EQ(table[1], '\\');
   struct cCase {
-    std::string m_strPath, m_strName, m_strStem;
+    std::string m_strPath, m_strName, m_strStem, m_strExtension;
   };
   const cCase cases[] = {
-      {".\\data\\stg4\\a.stg4_300", "a.stg4_300", ".\\data\\stg4\\a"},
-      {"data\\stg4\\" + table + ".stg4_513", table + ".stg4_513", "data\\stg4\\" + table},
-      {"data\\" + table, table, "data\\" + table},
-      {"noext", "noext", "noext"},
-      {"dir.v2\\file", "file", "dir.v2\\file"},
+      {".\\data\\stg4\\a.stg4_300", "a.stg4_300", ".\\data\\stg4\\a", "stg4_300"},
+      {"data\\stg4\\" + table + ".stg4_513", table + ".stg4_513", "data\\stg4\\" + table, "stg4_513"},
+      {"data\\" + table, table, "data\\" + table, ""},
+      {"noext", "noext", "noext", ""},
+      {"dir.v2\\file", "file", "dir.v2\\file", ""},
+      {"bgm\\song.MID", "song.MID", "bgm\\song", "MID"},
   };
   for (const cCase& c : cases) {
-    EXPECT_EQ(FileNameOf(c.m_strPath), c.m_strName) << c.m_strPath;
-    EXPECT_EQ(WithoutExtension(c.m_strPath), c.m_strStem) << c.m_strPath;
+    EXPECT_EQ(text::FileNameOf(c.m_strPath), c.m_strName) << c.m_strPath;
+    EXPECT_EQ(text::WithoutExtension(c.m_strPath), c.m_strStem) << c.m_strPath;
+    EXPECT_EQ(text::ExtensionOf(c.m_strPath), c.m_strExtension) << c.m_strPath;
   }
   EXPECT_EQ(WithCurrentStageExtension(".\\data\\stg4\\a.stg4_300"), ".\\data\\stg4\\a.stg4_513");
 }

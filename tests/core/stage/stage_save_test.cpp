@@ -4,16 +4,27 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "base/disk_space.h"
 #include "document_fixture.h"
 #include "model/palette/palette_files.h"
+#include "record/atomic_file.h"
 #include "record/record_file.h"
 #include "stage/load_cancel.h"
 #include "stage/new_stage.h"
 #include "stage/stage_file.h"
 #include "stage/stage_loader.h"
 #include "stage/stage_saver.h"
+#include "stage/work_copy.h"
 #include "support/test_folder.h"
 #include "text/stored_path.h"
 
@@ -201,6 +212,145 @@ TEST(StageSave, CommandWritesTheCommonPaletteAndCancelKeepsTheStageFlag) {
   EXPECT_TRUE(f.m_doc.m_bStageModified);
 }
 
+// The work copy is a hard link to the stage file, so it needs no room; once the new file
+// is in place under the stage's name the link still holds the previous bytes, which is
+// what a save that dies before removing it leaves for the recovery.
+TEST(StageSave, WorkCopyIsAHardLinkThatKeepsThePreviousBytes) {
+  cFixture f;
+  f.WriteStage("data\\stg4\\w.stg4_513", "previous");
+  const std::string previous = test::ReadFile("data/stg4/w.stg4_513");
+  const fs::path work = WorkCopyPath(".\\data\\stg4\\w.stg4_513");
+  EXPECT_EQ(work, fs::path("data/work/w.stg4_513"));
+  eWorkCopy made = eWorkCopy::Copied;
+  std::string error;
+  int number = 0;
+  ASSERT_TRUE(MakeWorkCopy("data/stg4/w.stg4_513", work, made, error, number)) << error;
+  EXPECT_EQ(made, eWorkCopy::Linked);
+  EXPECT_EQ(fs::hard_link_count("data/stg4/w.stg4_513"), 2u);
+  f.WriteStage("data\\stg4\\w.stg4_513", "newer");
+  EXPECT_EQ(test::ReadFile(work), previous);
+  // Should the stage file then be found torn, the next open takes the previous stage.
+  std::string torn = test::ReadFile("data/stg4/w.stg4_513");
+  torn.resize(torn.size() / 2);
+  test::WriteFile("data/stg4/w.stg4_513", torn);
+  EXPECT_TRUE(RecoverBrokenStage("data\\stg4\\w.stg4_513").m_bRecovered);
+  EXPECT_EQ(f.StageNameIn("data\\stg4\\w.stg4_513"), "previous");
+}
+
+// Where links fail (another file system) the work copy is a copy of the bytes.
+TEST(StageSave, WorkCopyIsACopyWhereLinksFail) {
+  cFixture f;
+  struct stat here {}, there {};
+  const fs::path other = "/dev/shm";
+  if (::stat(".", &here) != 0 || ::stat(other.c_str(), &there) != 0 || here.st_dev == there.st_dev)
+    GTEST_SKIP() << "no second file system to link across";
+  const fs::path work = other / ("milnesta-work-" + std::to_string(::getpid()));
+  f.WriteStage("data\\stg4\\c.stg4_513", "copied");
+  eWorkCopy made = eWorkCopy::Linked;
+  std::string error;
+  int number = 0;
+  const bool ok = MakeWorkCopy("data/stg4/c.stg4_513", work, made, error, number);
+  const std::string copied = ok ? test::ReadFile(work) : std::string();
+  std::error_code ec;
+  fs::remove(work, ec);
+  ASSERT_TRUE(ok) << error;
+  EXPECT_EQ(made, eWorkCopy::Copied);
+  EXPECT_EQ(copied, test::ReadFile("data/stg4/c.stg4_513"));
+  EXPECT_EQ(fs::hard_link_count("data/stg4/c.stg4_513"), 1u);
+}
+
+// A disk of capacity bytes holding the test folder: its free space is what the
+// folder's files leave, each stored file counted once however many names it has.
+std::uintmax_t UsedBytes() {
+  std::set<std::pair<dev_t, ino_t>> counted;
+  std::uintmax_t used = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::current_path())) {
+    struct stat info {};
+    if (!entry.is_regular_file() || ::stat(entry.path().c_str(), &info) != 0) continue;
+    if (counted.insert({info.st_dev, info.st_ino}).second) used += static_cast<std::uintmax_t>(info.st_size);
+  }
+  return used;
+}
+struct cSmallDisk {
+  explicit cSmallDisk(std::uintmax_t capacity) {
+    base::SetDiskProbe([capacity](const fs::path&) {
+      const std::uintmax_t used = UsedBytes();
+      return std::optional<std::uintmax_t>(used < capacity ? capacity - used : 0);
+    });
+  }
+  ~cSmallDisk() { base::SetDiskProbe({}); }
+};
+
+// The previous stage stays reachable through the linked work copy, so a save needs
+// room for the new file only: on a disk with exactly that much left it succeeds, one
+// byte less and it is refused with a message that names the stage and says the disk is
+// full, the previous file untouched and nothing left behind.
+TEST(StageSave, ASaveNeedsRoomForTheNewFileOnlyAndAFullDiskNamesTheStage) {
+  for (bool fits : {true, false}) {
+    SCOPED_TRACE(fits);
+    cFixture f;
+    f.WriteStage("data\\stg4\\s.stg4_513", "previous");
+    const std::string previous = test::ReadFile("data/stg4/s.stg4_513");
+    f.m_doc.StageLoaded(".\\data\\stg4\\s.stg4_513");
+    f.m_doc.MarkStageModified();
+    f.m_stage.m_strName = "newer";
+    for (int x = 0; x < 60; ++x) cFixture::PlaceChara(f.m_stage, x, 2, 1);  // larger than the previous file
+    std::string bytes;
+    ASSERT_TRUE(StageFileBytes(f.m_stage, f.m_records.Context(), bytes));
+    ASSERT_GT(bytes.size(), previous.size());
+    cCommandResult result;
+    {
+      const cSmallDisk disk(UsedBytes() + bytes.size() - (fits ? 0 : 1));
+      result = SaveStage(f.m_doc, f.m_records, true, nullptr);
+    }
+    EXPECT_EQ(result.m_bOk, fits);
+    EXPECT_TRUE(fs::is_empty("data/work"));
+    EXPECT_FALSE(fs::exists("data/stg4/s.stg4_513.saving"));
+    if (fits) {
+      EXPECT_EQ(f.StageNameIn("data\\stg4\\s.stg4_513"), "newer");
+      EXPECT_TRUE(result.m_messages.empty());
+    } else {
+      EXPECT_EQ(test::ReadFile("data/stg4/s.stg4_513"), previous);
+      EXPECT_TRUE(f.m_doc.m_bStageModified);
+      ASSERT_EQ(result.m_messages.size(), 1u);
+      EXPECT_EQ(result.m_messages[0].m_strText,
+                std::string("ディスクの空き容量が足りないため、ステージファイル .\\data\\stg4\\s.stg4_513 を保存できませんでした！\n(") +
+                    std::strerror(ENOSPC) + ")");
+      EXPECT_EQ(result.m_messages[0].m_strCaption, "エラー");
+    }
+  }
+}
+
+// A save killed while the new file is being written leaves the stage file and its
+// linked work copy holding the previous stage, and the temporary; the next start
+// sweeps the temporary and the next open removes the work copy.
+TEST(StageSave, AKilledSaveLeavesThePreviousStageUnderBothNames) {
+  cFixture f;
+  f.WriteStage("data\\stg4\\k.stg4_513", "previous");
+  const std::string previous = test::ReadFile("data/stg4/k.stg4_513");
+  f.m_doc.StageLoaded(".\\data\\stg4\\k.stg4_513");
+  f.m_doc.MarkStageModified();
+  f.m_stage.m_strName = "newer";
+  cFixture::PlaceChara(f.m_stage, 1, 1, 0);
+  // The process ends when the writer asks for room for its first block.
+  EXPECT_EXIT(
+      {
+        base::SetDiskProbe([](const fs::path&) -> std::optional<std::uintmax_t> { ::_exit(3); });
+        SaveStage(f.m_doc, f.m_records, true, nullptr);
+      },
+      ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(test::ReadFile("data/stg4/k.stg4_513"), previous);
+  EXPECT_EQ(test::ReadFile("data/work/k.stg4_513"), previous);
+  EXPECT_EQ(fs::hard_link_count("data/stg4/k.stg4_513"), 2u);
+  EXPECT_TRUE(fs::exists("data/stg4/k.stg4_513.saving"));
+  EXPECT_EQ(record::RemoveStraySaves("data/stg4"), 1);
+  const cCommandResult opened = OpenStage(f.m_doc, f.m_records, fs::current_path() / "data/stg4/k.stg4_513");
+  ASSERT_TRUE(opened.m_bOk);
+  EXPECT_TRUE(opened.m_messages.empty());
+  EXPECT_EQ(f.m_stage.m_strName, "previous");
+  EXPECT_TRUE(fs::is_empty("data/work"));
+}
+
 // A save that died after the work copy was written and while the stage file was
 // written leaves a torn stage file; without a work copy the torn file is kept.
 TEST(StageLoad, TornFileIsRestoredFromItsWorkCopyOrKeptAndRefused) {
@@ -239,6 +389,23 @@ TEST(StageLoad, TornFileIsRestoredFromItsWorkCopyOrKeptAndRefused) {
       EXPECT_EQ(test::ReadFile("data/stg4/t.stg4_513"), torn);
     }
   }
+}
+
+TEST(StageLoad, AStoredHitLevelOutsideTheListIsRepairedAndSaid) {
+  cFixture f;
+  cStage damaged;
+  damaged.m_nHitLevel = 25;  // written as it is: only a save's preparation would limit it
+  std::string bytes;
+  ASSERT_TRUE(record::RecordFileBytes(damaged, bytes, nullptr));
+  test::WriteFile("data/stg4/h.stg4_513", bytes);
+  const cCommandResult result = OpenStage(f.m_doc, f.m_records, fs::current_path() / "data/stg4/h.stg4_513");
+  ASSERT_TRUE(result.m_bOk);
+  EXPECT_EQ(f.m_stage.m_nHitLevel, 19);
+  ASSERT_EQ(result.m_messages.size(), 1u);
+  EXPECT_EQ(result.m_messages[0].m_strCaption, "警告");
+  EXPECT_EQ(result.m_messages[0].m_strText,
+            "ステージファイル .\\data\\stg4\\h.stg4_513 の次の値を修復しました。\n・当たり判定レベル 25 は範囲外のため 19 "
+            "にしました");
 }
 
 TEST(StageLoad, CancelStopsTheReadBetweenCellsAndKeepsTheLiveStage) {

@@ -18,14 +18,17 @@ TEST(StageSettings, StoredMemberCountFollowsTheVersion) {
 
 TEST(StageSettings, HitLevelDerivesItsMembers) {
   struct cCase {
-    int m_nLevel, m_nB;
+    int m_nGiven, m_nLevel, m_nB;
     double m_dSpeed;
   };
-  const cCase cases[] = {{10, 10, 60}, {15, 5, 60}, {5, 5, 30}, {1, 1, 6}, {19, 9, 60}, {20, 20, 120}};
+  // Levels outside the list are limited to it before anything is derived.
+  const cCase cases[] = {{10, 10, 10, 60}, {15, 15, 5, 60},    {5, 5, 5, 30},
+                         {1, 1, 1, 6},     {19, 19, 9, 60},    {20, 19, 9, 60},
+                         {0, 1, 1, 6},     {-1717986918, 1, 1, 6}, {2147483647, 19, 9, 60}};
   for (const cCase& c : cases) {
     cStageSettings s;
     s.m_dGravity = 0.5;
-    s.ApplyHitLevel(c.m_nLevel);
+    s.ApplyHitLevel(c.m_nGiven);
     EXPECT_EQ(s.m_nHitLevel, c.m_nLevel);
     EXPECT_EQ(s.m_nHitB, c.m_nB) << c.m_nLevel;
     EXPECT_DOUBLE_EQ(s.m_dHitB, c.m_nB);

@@ -198,8 +198,9 @@ TEST_F(StageFileCommands, FailedOpenAndFailedSaveKeepTheStage) {
   EXPECT_TRUE(m_window->SendCommand(kCmdSaveStageAs));
   const auto error = std::find(m_boxes.m_astrCaptions.begin(), m_boxes.m_astrCaptions.end(), QStringLiteral("エラー"));
   ASSERT_NE(error, m_boxes.m_astrCaptions.end());
-  EXPECT_TRUE(m_boxes.m_astrTexts[static_cast<std::size_t>(error - m_boxes.m_astrCaptions.begin())].startsWith(
-      QStringLiteral("ファイルの保存に失敗しました！\n")));
+  // The message names the stage, not the save's temporary, and the system's reason follows.
+  EXPECT_EQ(m_boxes.m_astrTexts[static_cast<std::size_t>(error - m_boxes.m_astrCaptions.begin())],
+            QStringLiteral("ステージファイル .\\data\\PrjOption.dat\\x.stg4_513 を保存できませんでした！\n(Not a directory)"));
   EXPECT_TRUE(Doc().m_bStageModified);
   EXPECT_EQ(Doc().m_strStagePath, kDefaultStage);
   EXPECT_EQ(BlockCells(Project().m_stage), cells);

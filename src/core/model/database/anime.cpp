@@ -78,6 +78,11 @@ void cAnimeSet::Write(record::cByteWriter& out) const {
   record::WriteList(m_listPatterns, out);
 }
 
+record::cFieldRecord* cAnimeSet::FieldChild(std::string_view name, int index) {
+  if (name != "m_listPatterns" || index < 0 || index >= m_listPatterns.Count()) return nullptr;
+  return &m_listPatterns[static_cast<std::size_t>(index)];
+}
+
 record::cDumpNode cAnimeSet::Dump() const {
   record::cDumpNode node = DumpFields();
   node.Set("m_listPatterns", DumpList(m_listPatterns));

@@ -61,6 +61,8 @@ class cAnimeSet : public record::cFieldRecord {
   void Read(record::cByteReader& in) override;
   void Write(record::cByteWriter& out) const override;
   record::cDumpNode Dump() const override;
+  // "m_listPatterns[i]": the pattern, for the forms that edit its sample fields.
+  record::cFieldRecord* FieldChild(std::string_view name, int index) override;
 };
 
 }  // namespace mn::model

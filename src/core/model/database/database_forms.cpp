@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "model/entries/entry_base.h"
 #include "model/entries/entry_forms.h"
 
 namespace mn::model {
@@ -30,33 +31,72 @@ const char* const kGiantScales[] = {"×4", "×9", "×16", "×25", "×36", "×49"
 const cFieldDesc kName{"m_strName", "名前", C::Line, 0, 0, 1, kNameMaxBytes};
 const cFieldDesc kSameName{"m_bSameAsFileName", "ファイル名と同じ", C::Check, 0, 1};
 
+// The name of an entry that may follow its file name: editable only while the flag is off.
+cFieldDesc FollowingName() {
+  cFieldDesc d = kName;
+  d.m_enable = {"m_bSameAsFileName", record::Bit(0)};
+  return d;
+}
+const cFieldDesc kFollowingName = FollowingName();
+
+// The preview's graphic: kind, number (its range and "一覧" follow the kind) and start
+// cell, as members of record (nullptr: the animation itself; the set: its pattern 0).
+cFieldDesc SampleKind(const char* record) {
+  cFieldDesc d{"m_nSampleKind", "サンプルの種類", C::Options, 0, 4, 1, 0, GraphicKindNames()};
+  d.m_szRecord = record;
+  return d;
+}
+cFieldDesc SampleNo(const char* record) {
+  cFieldDesc d{"m_nSampleNo", "サンプル", C::Graphic, 1, 119};
+  d.m_szRecord = record;
+  d.m_szScopeKey = "m_nSampleKind";
+  return d;
+}
+cFieldDesc SampleStart(const char* record) {
+  cFieldDesc d{"m_nSampleStart", "コマ（開始位置）", C::Number, 0, 19};
+  d.m_szRecord = record;
+  return d;
+}
+
 const cFieldDesc kAnimeFrame[] = {
     {"m_nCell", "コマ", C::Number, 0, 299},
     {"m_nTime", "表示時間(1/10s)", C::Number, 1, 9999},
     {"m_bRunCommands", "コマンドを実行する", C::Check, 0, 1},
 };
 
-// The start cell's range depends on the sample kind (SampleStartRange).
+constexpr cFieldDesc kSampleGroup{nullptr, "サンプル", C::Group};
+
+// The number's and the start cell's ranges follow the sample kind (SampleRange).
 const cFieldDesc kAnime[] = {
-    kName,
-    {"m_nSampleNo", "サンプル", C::Number, 1, 119},
-    {"m_nSampleKind", "サンプルの種類", C::Options, 0, 4, 1, 0, GraphicKindNames()},
-    {"m_nSampleStart", "コマ（開始位置）", C::Number, 0, 19},
+    kName, kSampleGroup, SampleKind(nullptr), SampleNo(nullptr), SampleStart(nullptr),
 };
 
+// The sample controls of a set edit its standing pattern's: every pattern previews it.
+constexpr const char* kStandPattern = "m_listPatterns[0]";
 const cFieldDesc kAnimeSet[] = {
     kName,
     {"m_nInvincibleOffset", "無敵時のコマのズレ", C::Number, 0, 999},
     {"m_nBlockOffset", "ブロック時のコマのズレ", C::Number, 0, 999},
     {"m_nFlyOffset", "飛行時のコマのズレ", C::Number, 0, 999},
+    kSampleGroup,
+    SampleKind(kStandPattern),
+    SampleNo(kStandPattern),
+    SampleStart(kStandPattern),
 };
+
+// The scale means something only for a giant.
+cFieldDesc GiantScale() {
+  cFieldDesc d{"m_nGiantScale", "巨大化の倍率", C::Options, 2, 10, 1, 0, kGiantScales};
+  d.m_enable = {"m_nGiant", record::Bit(1)};
+  return d;
+}
 
 const cFieldDesc kCharaExcBmp[] = {
     kSameName,
-    kName,
+    kFollowingName,
     Path("m_strPath", "ファイル", kExcBmpChooser),
     {"m_nGiant", "巨大キャラ", C::Check, 0, 1},
-    {"m_nGiantScale", "巨大化の倍率", C::Options, 2, 10, 1, 0, kGiantScales},
+    GiantScale(),
 };
 
 const cFieldDesc kSwordPos[] = {
@@ -74,14 +114,14 @@ const cFieldDesc kSwordPos[] = {
 
 const cFieldDesc kSwordType[] = {
     kSameName,
-    kName,
+    kFollowingName,
     Path("m_strBmpLeft", "ビットマップ（左向き用）", kSwordChooser),
     Path("m_strBmpRight", "ビットマップ（右向き用）", kSwordChooser),
 };
 
 const cFieldDesc kEffect[] = {
     kSameName,
-    kName,
+    kFollowingName,
     Path("m_strPath", "ファイル", kEffectChooser),
     {"m_nWidth", "横幅", C::Number, 1, 640},
     {"m_nHeight", "縦幅", C::Number, 1, 480},
@@ -93,15 +133,22 @@ const cFieldDesc kEffectFrame[] = {
     {"m_nTime", "表示時間(1/10s)", C::Number, 0, 999},
 };
 
+// The type's texts, and the parameters' labels and ranges, come from the type tables
+// through the rules (cDatabaseFieldRules); the labels here only hold their place.
 const cFieldDesc kTypedEffect[] = {
     kName,
     {"m_nType", "効果", C::Options, 1, 16},
+    {"m_anParam[0]", "パラメーター1", C::Number, -9999, 9999},
+    {"m_anParam[1]", "パラメーター2", C::Number, -9999, 9999},
+    {"m_anParam[2]", "パラメーター3", C::Number, -9999, 9999},
+    {"m_anParam[3]", "パラメーター4", C::Number, -9999, 9999},
+    {"m_anParam[4]", "パラメーター5", C::Number, -9999, 9999},
 };
 
 // Pictures, sounds and music: the same fields, each with its own chooser.
-const cFieldDesc kPicture[] = {kSameName, kName, Path("m_strPath", "ファイル", kPictureChooser)};
-const cFieldDesc kSound[] = {kSameName, kName, Path("m_strPath", "ファイル", kSoundChooser)};
-const cFieldDesc kBgm[] = {kSameName, kName, Path("m_strPath", "ファイル", kBgmChooser)};
+const cFieldDesc kPicture[] = {kSameName, kFollowingName, Path("m_strPath", "ファイル", kPictureChooser)};
+const cFieldDesc kSound[] = {kSameName, kFollowingName, Path("m_strPath", "ファイル", kSoundChooser)};
+const cFieldDesc kBgm[] = {kSameName, kFollowingName, Path("m_strPath", "ファイル", kBgmChooser)};
 
 }  // namespace
 
@@ -118,17 +165,17 @@ std::span<const cFieldDesc> PictureForm() { return kPicture; }
 std::span<const cFieldDesc> SoundForm() { return kSound; }
 std::span<const cFieldDesc> BgmForm() { return kBgm; }
 
-bool SampleStartRange(int sampleKind, int& min, int& max) {
-  min = 0;
-  if (sampleKind == 1) max = 19;
-  else if (sampleKind == 4) max = 239;
-  else return false;
-  return true;
+cSampleRange SampleRange(int sampleKind, int charaExcBmpRows) {
+  if (sampleKind == kGraphicExc) return {1, charaExcBmpRows - 1, charaExcBmpRows > 1, 0, 239, true, false};
+  if (sampleKind == kGraphicChara) return {1, kMaxGraphicNo, true, 0, 19, true, true};
+  return {1, kMaxGraphicNo, true, 0, 0, false, true};
 }
 
 const record::cFileChooserDesc& SoundFileChooser() { return kSoundChooser; }
 
-std::string FrameListText(int cell, int time) { return std::to_string(cell) + "-" + std::to_string(time); }
+std::string FrameListText(int cell, int time, bool runCommands) {
+  return (runCommands ? "実行 " : "") + std::to_string(cell) + "-" + std::to_string(time);
+}
 
 const char* SwordDirectionName(int direction) {
   return direction >= 0 && direction < static_cast<int>(std::size(kSwordDirections))

@@ -28,21 +28,31 @@ std::span<const cFieldDesc> SwordPosForm();
 std::span<const cFieldDesc> SwordTypeForm();
 std::span<const cFieldDesc> EffectForm();
 std::span<const cFieldDesc> EffectFrameForm();
-std::span<const cFieldDesc> TypedEffectForm();  // the type and the name; parameters
-                                                // follow the type's descriptors
+std::span<const cFieldDesc> TypedEffectForm();  // the name, the type and its five
+                                                // parameters (labels and ranges by type)
 std::span<const cFieldDesc> PictureForm();
 std::span<const cFieldDesc> SoundForm();
 std::span<const cFieldDesc> BgmForm();
 // How "参照" chooses a sound effect file (the system sounds choose theirs the same way).
 const record::cFileChooserDesc& SoundFileChooser();
 
-// Range of the preview's start cell for a sample kind: 0..19 for characters, 0..239
-// for exclusive bitmaps; other kinds have no start cell (returns false).
-bool SampleStartRange(int sampleKind, int& min, int& max);
+// What the preview's sample controls allow for a sample kind: the number 1..119 (1..rows
+// - 1 of the exclusive-bitmap table, none while it has no row after row 0), the start
+// cell 0..19 for characters and 0..239 for exclusive bitmaps (not edited for the other
+// kinds), and the picture list "一覧" for every kind but exclusive bitmaps.
+struct cSampleRange {
+  int m_nNoMin, m_nNoMax;
+  bool m_bNoEnabled;
+  int m_nStartMin, m_nStartMax;
+  bool m_bStartEnabled;
+  bool m_bListButton;
+};
+cSampleRange SampleRange(int sampleKind, int charaExcBmpRows);
 
-// The texts the editors' lists show for one row (UTF-8): frames as "cell-time", sword
-// positions as "direction(x,y) 横w 縦h 時間t".
-std::string FrameListText(int cell, int time);
+// The texts the editors' lists show for one row (UTF-8): frames as "cell-time" ("実行
+// cell-time" when the frame runs the commands), sword positions as "direction(x,y) 横w
+// 縦h 時間t".
+std::string FrameListText(int cell, int time, bool runCommands = false);
 std::string SwordPosListText(const cSwordPos& pos);
 const char* SwordDirectionName(int direction);  // "" outside 0..3
 

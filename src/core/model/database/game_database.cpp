@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include <filesystem>
+
+#include "record/file_batch.h"
 #include "record/project_file.h"
 #include "record/record_file.h"
+#include "text/stored_path.h"
 
 namespace mn::model {
 
@@ -53,13 +57,48 @@ bool LoadGameDatabase(cGameDatabase& db, record::cLoadWarnings& warnings) {
   return true;
 }
 
-bool SaveGameDatabase(cGameDatabase& db, std::string& error, const std::string& folder) {
+namespace {
+
+// The files of db's tables that pass wanted(table, file, bytes), written together.
+template <class F>
+bool SaveTables(cGameDatabase& db, const std::string& folder, std::vector<std::string>* written, std::string& error,
+                F&& wanted) {
   db.Normalize();
+  std::vector<record::cBatchFile> files;
+  std::vector<std::string> names;
   bool ok = true;
   db.ForEachTable([&](const auto& table, const char* file, int, bool) {
-    if (ok) ok = record::SaveTable(table, folder + file, &error);
+    std::string bytes;
+    std::string message;
+    if (!ok) return;
+    if (!record::TableFileBytes(table, bytes, &message)) {
+      error = folder + file + ": " + message;
+      ok = false;
+    } else if (wanted(table, file, bytes)) {
+      files.push_back({text::NativePath(folder + file), std::move(bytes)});
+      names.emplace_back(file);
+    }
   });
-  return ok;
+  if (!ok || !record::WriteFilesTogether(files, error)) return false;
+  if (written) *written = std::move(names);
+  return true;
+}
+
+}  // namespace
+
+bool SaveGameDatabase(cGameDatabase& db, std::string& error, const std::string& folder) {
+  return SaveTables(db, folder, nullptr, error, [](const auto&, const char*, const std::string&) { return true; });
+}
+
+bool SaveChangedTables(cGameDatabase& db, const cGameDatabase& before, std::vector<std::string>& written,
+                       std::string& error, const std::string& folder) {
+  return SaveTables(db, folder, &written, error, [&](const auto& table, const char* file, const std::string& bytes) {
+    using Table = std::decay_t<decltype(table)>;
+    std::string old;
+    std::error_code ec;
+    if (!std::filesystem::exists(text::NativePath(folder + file), ec)) return true;
+    return !record::TableFileBytes(before.Table<typename Table::value_type>(), old, nullptr) || old != bytes;
+  });
 }
 
 std::vector<cExcBmpLoad> ExcBmpLoadList(const cGameDatabase& db) {

@@ -68,10 +68,17 @@ inline constexpr const char* kDefaultDatabaseFolder = "default\\database\\";
 // once. Then normalises. Always succeeds; what was replaced goes into warnings.
 bool LoadGameDatabase(cGameDatabase& db, record::cLoadWarnings& warnings);
 
-// Normalises, then writes all ten files under folder (data\database\ by default).
-// Stops at the first failed write and returns its message.
+// Normalises, then writes all ten files under folder (data\database\ by default):
+// every file or, when one cannot be written, none (error names it).
 bool SaveGameDatabase(cGameDatabase& db, std::string& error,
                       const std::string& folder = kDatabaseFolder);
+
+// Normalises db, then writes the tables whose file bytes differ from before's (the
+// database as the editing started) and those whose file is missing, all together or
+// none. written receives their file names (without the folder), in table order. False
+// with the message naming the file that could not be written; no file changed then.
+bool SaveChangedTables(cGameDatabase& db, const cGameDatabase& before, std::vector<std::string>& written,
+                       std::string& error, const std::string& folder = kDatabaseFolder);
 
 // The character-exclusive bitmaps the editor loads (rows after the first with a path):
 // each is loaded plain and as a copy mirrored in strips of m_nMirrorCellWidth dots.

@@ -1,5 +1,7 @@
 #include "model/palette/list_names.h"
 
+#include "model/palette/palette_inheritance.h"
+
 namespace mn::model {
 namespace {
 
@@ -49,6 +51,7 @@ flow::cListTextContext ListNamesOf(const cGameDatabase& db, const cCommonPalette
   names.m_bgmNames = NamesOf(db.m_listBgm);
   names.m_animeFrameTimes = FrameTimesOf(db.m_listAnime);
   names.m_effectFrameTimes = FrameTimesOf(db.m_listEffect);
+  names.m_swordPositionTimes = DatabaseSizesOf(db).m_swordPositionTimes;
   names.m_charaEffectTimes = FirstParamsOf(db.m_listCharaEffect);
   names.m_scrEffectTimes = FirstParamsOf(db.m_listScrEffect);
   names.m_commonBlockNames = NamesOf(common.m_listBlocks);

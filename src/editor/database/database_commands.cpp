@@ -1,0 +1,24 @@
+#include "database/database_commands.h"
+
+#include "database/database_window.h"
+#include "stage/stage_command_ids.h"
+#include "stage/stage_window.h"
+
+namespace mn::editor {
+
+void OpenDatabaseWindow(cStageWindow& window) {
+  cDatabaseWindow database(&window, window.Project());
+  cStageSession& session = window.Session();
+  // The palette windows and the view draw from the tables and the exclusive bitmaps.
+  database.SetApplied([&session] {
+    session.PalettesEdited();
+    session.ViewChanged();
+  });
+  database.Run();
+}
+
+void RegisterDatabaseCommands(cStageWindow& window) {
+  window.Commands().Add(kCmdDatabase, [&window] { OpenDatabaseWindow(window); });
+}
+
+}  // namespace mn::editor

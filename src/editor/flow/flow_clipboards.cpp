@@ -1,0 +1,10 @@
+#include "flow/flow_clipboards.h"
+
+namespace mn::editor {
+
+cFlowClipboards& FlowClipboards() {
+  static cFlowClipboards clipboards;
+  return clipboards;
+}
+
+}  // namespace mn::editor

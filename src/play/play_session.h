@@ -1,0 +1,62 @@
+#pragma once
+// A test play from start to end: the project read through the core (database, system
+// data, common palette, options, the world map, the stage files), then one stage (the
+// program's argument, a stored stage path) or the whole game (no argument: the world
+// map, from which the hero enters the stages of its worlds). It steps frame by frame
+// and draws the game screen; what ended it and what happened go into the report.
+#include <string>
+#include <vector>
+
+#include "app/project.h"
+#include "media/surface.h"
+#include "play/play_input.h"
+#include "play/stage_play.h"
+#include "play/world_play.h"
+
+namespace mn::play {
+
+enum class ePlayEnd { None, Escape, Closed, Died, Seconds, Failed };
+const char* PlayEndName(ePlayEnd end);
+
+class cPlaySession {
+ public:
+  // Reads the project in the current folder and starts the play that args name.
+  // False with the reason (the session then only reports).
+  bool Open(const std::vector<std::string>& args, std::string& error);
+  // One frame of 1/60 s.
+  void Step(const cPlayInput& input);
+  // The game screen, 640 x 480, into view (created here when its size differs).
+  void Draw(media::cSurface& view) const;
+  // Ends the play (the window closed, the time ran out, a failure); the first reason stays.
+  void End(ePlayEnd why, const std::string& error = {});
+  ePlayEnd Ended() const { return m_eEnd; }
+  long long Frame() const { return m_nFrame; }
+  bool InStage() const { return m_bInStage; }
+  const cStagePlay& StagePlay() const { return m_stage; }
+  const cWorldPlay& WorldPlay() const { return m_world; }
+  // The stored stage path being played (UTF-8), empty on the world map.
+  const std::string& StagePath() const { return m_strStagePath; }
+  // When the first frame showed (milliseconds since the epoch), for the report.
+  void FirstFrameShown(long long epochMs) {
+    if (m_nFirstFrameMs < 0) m_nFirstFrameMs = epochMs;
+  }
+  // The report (JSON text) of the play so far.
+  std::string ReportJson() const;
+
+ private:
+  bool EnterStage(const std::string& storedCp932, std::string& error);
+
+  app::cProject m_project;
+  std::vector<std::string> m_args;
+  bool m_bWholeGame = false;
+  bool m_bInStage = false;
+  cWorldPlay m_world;
+  cStagePlay m_stage;
+  std::string m_strStagePath;
+  ePlayEnd m_eEnd = ePlayEnd::None;
+  std::string m_strError;
+  long long m_nFrame = 0;
+  long long m_nFirstFrameMs = -1;
+};
+
+}  // namespace mn::play

@@ -1,0 +1,117 @@
+#include "play/play_window.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "media/colour.h"
+
+namespace mn::play {
+namespace {
+
+constexpr int kFrameMicros = 1000000 / 60;
+// After a stall the game catches up at most this many frames at once.
+constexpr int kMaxCatchUp = 5;
+
+std::optional<ePlayKey> KeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_Z:
+    case Qt::Key_X:
+    case Qt::Key_Space: return kKeyJump;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyEnter;
+    case Qt::Key_Escape: return kKeyEscape;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+cPlayWindow::cPlayWindow(cPlaySession& session, cKeyScript& script, int seconds, std::function<void()> ended)
+    : m_session(session), m_script(script), m_nLastFrame(seconds > 0 ? 60LL * seconds : -1),
+      m_fnEnded(std::move(ended)) {
+  setWindowTitle(QStringLiteral("テストプレイ"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(640, 480);
+  m_timer.setTimerType(Qt::PreciseTimer);
+  m_timer.setInterval(kFrameMicros / 1000);
+  connect(&m_timer, &QTimer::timeout, this, [this] { Tick(); });
+  m_clock.start();
+  m_session.Draw(m_view);
+  m_timer.start();
+}
+
+void cPlayWindow::Tick() {
+  // Fixed steps of 1/60 s against the clock, whatever the timer's jitter.
+  const long long due = m_clock.nsecsElapsed() / 1000 / kFrameMicros;
+  int steps = 0;
+  while (m_nSteps < due && steps < kMaxCatchUp && m_session.Ended() == ePlayEnd::None) {
+    m_script.Apply(m_nSteps, m_scripted);
+    cPlayInput input;
+    for (int key = 0; key < kPlayKeyCount; ++key)
+      input.Set(static_cast<ePlayKey>(key), m_keys.Held(static_cast<ePlayKey>(key)) ||
+                                                m_scripted.Held(static_cast<ePlayKey>(key)));
+    m_session.Step(input);
+    ++m_nSteps;
+    ++steps;
+    if (m_nLastFrame >= 0 && m_nSteps >= m_nLastFrame) m_session.End(ePlayEnd::Seconds);
+  }
+  if (m_nSteps < due) m_nSteps = due;  // a long stall is not made up
+  if (steps > 0) {
+    m_session.Draw(m_view);
+    update();
+  }
+  if (m_session.Ended() != ePlayEnd::None) Finish();
+}
+
+void cPlayWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::black);
+  if (m_view.Empty()) return;
+  const std::vector<std::uint32_t> pixels = media::ExportRgb32(m_view);
+  const QImage image(reinterpret_cast<const uchar*>(pixels.data()), m_view.Width(), m_view.Height(),
+                     m_view.Width() * 4, QImage::Format_RGB32);
+  // The screen scaled to the window in proportion, centred.
+  const double scale = std::min(width() / double(kScreenWidth), height() / double(kScreenHeight));
+  const int w = static_cast<int>(kScreenWidth * scale);
+  const int h = static_cast<int>(kScreenHeight * scale);
+  painter.drawImage(QRect((width() - w) / 2, (height() - h) / 2, w, h), image);
+  m_session.FirstFrameShown(QDateTime::currentMSecsSinceEpoch());
+}
+
+bool cPlayWindow::KeyEvent(QKeyEvent* event, bool down) {
+  if (event->isAutoRepeat()) return true;
+  const std::optional<ePlayKey> key = KeyOf(event->key());
+  if (!key) return false;
+  m_keys.Set(*key, down);
+  return true;
+}
+
+void cPlayWindow::keyPressEvent(QKeyEvent* event) {
+  if (!KeyEvent(event, true)) QWidget::keyPressEvent(event);
+}
+
+void cPlayWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (!KeyEvent(event, false)) QWidget::keyReleaseEvent(event);
+}
+
+void cPlayWindow::closeEvent(QCloseEvent* event) {
+  m_session.End(ePlayEnd::Closed);
+  Finish();
+  event->accept();
+}
+
+void cPlayWindow::Finish() {
+  if (m_bFinished) return;
+  m_bFinished = true;
+  m_timer.stop();
+  if (m_fnEnded) m_fnEnded();
+}
+
+}  // namespace mn::play
