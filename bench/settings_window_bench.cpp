@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include "app/project.h"
 #include "settings/project_option_sheet.h"
