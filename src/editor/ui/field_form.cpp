@@ -131,6 +131,10 @@ void cFieldForm::Bind(cDialog& dialog, record::cFieldRecord& record) {
     if (!m_fields[i].Binds() && m_fields[i].m_eKind != K::Button) continue;
     m_aBound[i] = std::make_unique<cBound>();
     m_aBound[i]->m_state = m_rules.State(m_fields[i], values);
+    // A label the rules give from the start (an effect type's parameter) replaces the
+    // table's placeholder; later changes follow in ApplyStates.
+    if (QLabel* label = m_aWidgets[i].m_pLabel)
+      label->setText(QString::fromStdString(m_aBound[i]->m_state.m_strLabel));
     if (m_fields[i].Binds()) BindField(static_cast<int>(i));
   }
   dialog.AddChangeHook([this](cControl* changed) { OnControlChanged(changed); });
