@@ -143,6 +143,10 @@ void cFieldForm::Bind(cDialog& dialog, record::cFieldRecord& record) {
     m_aBound[i]->m_state = m_rules.State(m_fields[i], values);
     if (IsRuleText(m_fields[i]))
       static_cast<QLabel*>(m_aWidgets[i].m_pMain)->setText(DisplayText(m_aBound[i]->m_state.m_strLabel));
+    // A label the rules give from the start (an effect type's parameter) replaces the
+    // table's placeholder; later changes follow in ApplyStates.
+    if (QLabel* label = m_aWidgets[i].m_pLabel)
+      label->setText(QString::fromStdString(m_aBound[i]->m_state.m_strLabel));
     if (m_fields[i].Binds()) BindField(static_cast<int>(i));
   }
   dialog.AddChangeHook([this](cControl* changed) { OnControlChanged(changed); });

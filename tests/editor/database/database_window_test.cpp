@@ -165,6 +165,9 @@ TEST_F(cDatabaseWindowTest, EffectTypeChangeResetsParametersButReselectionShowsS
     Show(window, 5);
     auto& page = static_cast<cTypedEffectPage<model::cCharaEffect>&>(window.Page(5));
     cFieldForm& form = page.Form();
+    // Opened on row 1 ("点滅"): its labels from the start, not the table's placeholders.
+    EXPECT_EQ(form.Widgets(form.IndexOf("m_anParam[1]")).m_pLabel->text(), QString::fromUtf8("点滅間隔(1/60s)"));
+    EXPECT_EQ(form.Widgets(form.IndexOf("m_anParam[2]")).m_pLabel->text(), "");
     page.ListWidget()->setCurrentRow(1);  // row 2 of the table: "破裂", type 1
     ASSERT_EQ(page.Detail().m_nType, 1);
     Choose(form, "m_nType", 3);  // type 4 "波（横）"
