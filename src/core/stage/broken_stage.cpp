@@ -36,7 +36,7 @@ void SettleWorkCopy(const std::string& storedPath, const record::cOpenedFile& st
   backup += kWorkBackupSuffix;
   fs::rename(work, backup, ec);
   if (ec) return;  // left where it is: a later save replaces it
-  const std::string stored = std::string(kWorkFolder) + FileNameOf(storedPath);
+  const std::string stored = std::string(kWorkFolder) + text::FileNameOf(storedPath);
   result.m_strMessage = "ステージファイル " + text::Cp932ToUtf8(storedPath) + " の作業用ファイル " +
                         text::Cp932ToUtf8(stored) + " が残っていました。ステージファイルは壊れていないため、" +
                         "作業用ファイルは " + text::Cp932ToUtf8(stored + kWorkBackupSuffix) +

@@ -12,7 +12,7 @@ namespace mn::stage {
 namespace fs = std::filesystem;
 
 fs::path WorkCopyPath(const std::string& storedStagePath) {
-  return text::NativePath(std::string(kWorkFolder) + FileNameOf(storedStagePath));
+  return text::NativePath(std::string(kWorkFolder) + text::FileNameOf(storedStagePath));
 }
 
 bool MakeWorkCopy(const fs::path& stage, const fs::path& work, eWorkCopy& made, std::string& error,
