@@ -12,6 +12,7 @@
 #include "record/project_file.h"
 #include "record/record_file.h"
 #include "support/factory_project.h"
+#include "support/recording_audio.h"
 #include "support/test_folder.h"
 
 namespace mn::app {
@@ -99,9 +100,11 @@ TEST(StartupRepairs, UnreadableFilesAreKeptAndOneMessageListsThem) {
 TEST(StartupRepairs, AWholeProjectStartsWithoutAMessage) {
   cStartFixture f;
   const std::string logBefore = cStartFixture::Log();
+  // A machine with a sound device: without one the start logs that it plays silently.
+  test::cRecordingAudio audio;
   cProject project;
   cNoticeUi ui;
-  ASSERT_EQ(InitializeProject(project, ui, 800, 600), eStartup::Ready);
+  ASSERT_EQ(InitializeProject(project, ui, 800, 600, audio), eStartup::Ready);
   ReportStartup(project, ui);
   EXPECT_TRUE(project.m_document.m_bStageOpen);
   EXPECT_TRUE(ui.m_notices.empty());
