@@ -25,6 +25,8 @@
 #include "record/version.h"
 #include "stage/new_stage.h"
 #include "stage/stage_options.h"
+#include "worldmap/world_map.h"
+#include "worldmap/world_map_forms.h"
 
 namespace mn {
 namespace {
@@ -67,6 +69,9 @@ std::vector<cFormCase> Cases() {
       {"key condition", Make<flow::cKeyCondition>(), flow::KeyConditionFields()},
       {"stage options", Make<stage::cStageOptions>(), stage::StageOptionsForm()},
       {"new stage", Make<stage::cNewStageChoices>(), stage::NewStageForm()},
+      {"world map settings", Make<worldmap::cWorldMap>(), worldmap::WorldMapSettingsForm()},
+      {"world event", Make<worldmap::cWorldEvent>(), worldmap::WorldEventForm()},
+      {"world event page", Make<worldmap::cWorldEventPage>(), worldmap::WorldEventPageForm()},
   };
   for (int kind = 1; kind <= flow::kConditionKindCount; ++kind)
     cases.push_back({"condition " + std::to_string(kind),
