@@ -50,5 +50,6 @@ class cGallery {
 // below, each in gallery_<area>.cpp.
 void TakeGalleryPictures(cGallery& gallery);
 void GalleryStage(cGallery& gallery);  // the stage window, its tool windows and dialogs
+void GalleryWorldMap(cGallery& gallery);  // the world map window, its palettes and dialogs
 
 }  // namespace mn::editor

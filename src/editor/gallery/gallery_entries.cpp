@@ -85,6 +85,7 @@ void GalleryStage(cGallery& gallery) {
 void TakeGalleryPictures(cGallery& gallery) {
   // One chapter per area of the editor, each in a file of its own.
   GalleryStage(gallery);
+  GalleryWorldMap(gallery);
 }
 
 }  // namespace mn::editor

@@ -19,6 +19,7 @@
 #include "stage/stage_view_widget.h"
 #include "ui/stored_placement.h"
 #include "ui/view_scroll_keys.h"
+#include "worldmap/world_map_opener.h"
 
 namespace mn::editor {
 cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
@@ -42,6 +43,7 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   });
   m_pFileCommands = AddStageFileCommands(*this);
   RegisterStageEditCommands(*this);
+  RegisterWorldMapCommand(*this);
 
   int menuCount = 0;
   const cMenuItem* menu = StageMenuItems(menuCount);

@@ -74,6 +74,8 @@ class cRecordVectorAccess : public cRecordListAccess {
     if (m_pDetail) m_pVector->At(index) = *m_pDetail;
   }
   const std::vector<R>& Clipboard() const { return m_clipboard; }
+  // Records copied from elsewhere (a placed object cut from a view) to paste here.
+  void SetClipboard(std::vector<R> records) { m_clipboard = std::move(records); }
 
  private:
   typename record::cCheckedVector<R>::iterator Pos(int index) {
