@@ -6,6 +6,8 @@
 #include "base/fatal_close.h"
 #include "ui/view_layout.h"
 #include "ui/window_manager.h"
+#include "worldmap/world_map_opener.h"
+#include "worldmap/world_map_window.h"
 
 namespace mn::editor {
 
@@ -41,8 +43,27 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
   m_stageWindow->show();
   m_stageWindow->activateWindow();
   m_stageWindow->setFocus();
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) BringFrontEditorBack();
+  });
   m_project.m_bStartupComplete = true;
   return true;
+}
+
+QWidget* cEditorApp::FrontEditor() const {
+  if (!m_stageWindow) return nullptr;
+  if (cWorldMapWindow* world = WorldMapWindowOf(*m_stageWindow)) return world;
+  return m_stageWindow.get();
+}
+
+void cEditorApp::BringFrontEditorBack() {
+  QWidget* front = FrontEditor();
+  if (!front) return;
+  // Its tool windows follow the window's state.
+  if (front->isMinimized()) front->showNormal();
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != m_mainWindow.get()) return;
+  front->activateWindow();
 }
 
 void cEditorApp::Shutdown() {

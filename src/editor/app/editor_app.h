@@ -28,6 +28,13 @@ class cEditorApp : public QObject {
   cStageWindow* StageWindow() { return m_stageWindow.get(); }
   cIdleLoop& IdleLoop() { return m_idle; }
 
+  // The editor in front: the world map window while it is open, else the stage window.
+  QWidget* FrontEditor() const;
+  // The editor became the active application again: a minimised front editor comes
+  // back with its tool windows, and when no window of the editor took the activation
+  // itself, the front editor takes the focus.
+  void BringFrontEditorBack();
+
  private:
   app::cProject m_project;
   std::unique_ptr<cMainWindow> m_mainWindow;

@@ -22,6 +22,8 @@ cWorldMapWindow& OpenWorldMapWindow(cStageWindow& stage) {
   if (!window) {
     window = new cWorldMapWindow(stage.Project(), &stage);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The stage editor is in front again.
+    QObject::connect(window, &cWorldMapWindow::Closed, &stage, [&stage] { stage.activateWindow(); });
   }
   if (window->isMinimized()) window->showNormal();
   window->ShowWithPalettes(true);

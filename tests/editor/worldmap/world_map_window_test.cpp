@@ -24,11 +24,10 @@
 #include <memory>
 
 #include "app/editor_app.h"
+#include "editor/support/editor_fixture.h"
 #include "editor/ui/ui_test_support.h"
 #include "media/editor_colours.h"
 #include "stage/stage_command_ids.h"
-#include "support/factory_project.h"
-#include "support/test_folder.h"
 #include "ui/spin_edit.h"
 #include "ui/surface_paint.h"
 #include "worldmap/chip_palette_window.h"
@@ -47,12 +46,6 @@ namespace mn::editor {
 namespace {
 
 using worldmap::cWorldEvent;
-
-class cQuietUi : public app::cStartupUi {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return true; }
-  void ShowError(const std::string&) override {}
-};
 
 // The user puts text into a field at once (as a paste does).
 void TypeInto(QLineEdit* edit, const QString& text) {
@@ -79,19 +72,15 @@ void WhenShown(QObject* context, std::function<void(T&)> answer) {
 }
 
 // The sample project with the world map window open over the whole 20 x 15 map.
-struct cWorldMapEditing : ::testing::Test {
-  ::mn::test::cTestFolder m_folder;
-  cQuietUi m_ui;
+struct cWorldMapEditing : test::cEditorTest {
   test::cRecordedBoxes m_boxes;
-  std::unique_ptr<cEditorApp> m_editor;
   QPointer<cWorldMapWindow> m_pWindow;
   cWorldMapViewWidget* m_pView = nullptr;
   bool m_bHiddenDuringDialog = false;
 
   void SetUp() override {
-    ASSERT_TRUE(::mn::test::MakeFactoryProject(true, ".\\data\\stg4\\Default.stg4_513"));
-    m_editor = std::make_unique<cEditorApp>();
-    ASSERT_TRUE(m_editor->Initialize(m_ui));
+    ASSERT_TRUE(MakeProject(".\\data\\stg4\\Default.stg4_513"));
+    ASSERT_TRUE(StartEditor());
     ASSERT_TRUE(m_editor->StageWindow()->SendCommand(kCmdWorldMap));
     m_pWindow = WorldMapWindowOf(*m_editor->StageWindow());
     ASSERT_NE(m_pWindow, nullptr);
@@ -106,10 +95,9 @@ struct cWorldMapEditing : ::testing::Test {
       Session().SetModified(false);
       m_pWindow->close();
     }
-    if (m_editor) m_editor->Shutdown();
+    cEditorTest::TearDown();
   }
 
-  app::cProject& Project() { return m_editor->Project(); }
   worldmap::cWorldMapSession& Session() { return m_pWindow->Session(); }
   worldmap::cWorldMap& Map() { return Session().Map(); }
   QPoint Pos(int x, int y) const { return QPoint(x * 32 + 16, y * 32 + 16); }
@@ -423,6 +411,23 @@ TEST_F(cWorldMapEditing, ClosingAsksAndNoReadsTheSavedMapAgainWhileYesSavesIt) {
   ASSERT_TRUE(worldmap::ReloadWorldMap(saved));
   EXPECT_EQ(saved.Cell(0, 0), 9);
   EXPECT_EQ(Project().m_worldMap.Cell(0, 0), 9);
+}
+
+TEST_F(cWorldMapEditing, WhileOpenTheWorldMapIsTheFrontEditor) {
+  EXPECT_EQ(Editor().FrontEditor(), m_pWindow.data());
+  // Minimised, it takes its palette along; back in the editor, both return.
+  m_pWindow->showMinimized();
+  QApplication::processEvents();
+  EXPECT_FALSE(m_pWindow->ChipPalette()->isVisible());
+  Editor().BringFrontEditorBack();
+  QApplication::processEvents();
+  EXPECT_FALSE(m_pWindow->isMinimized());
+  EXPECT_TRUE(m_pWindow->ChipPalette()->isVisible());
+  EXPECT_FALSE(m_pWindow->EventPalette()->isVisible());
+
+  EXPECT_TRUE(m_pWindow->close());  // nothing was changed: no question
+  EXPECT_TRUE(m_boxes.m_astrTexts.empty());
+  EXPECT_EQ(Editor().FrontEditor(), Editor().StageWindow());
 }
 
 }  // namespace
