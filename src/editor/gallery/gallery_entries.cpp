@@ -90,6 +90,7 @@ void TakeGalleryPictures(cGallery& gallery) {
   GalleryFlow(gallery);
   GallerySettings(gallery);
   GalleryTestPlay(gallery);
+  GalleryWorldMap(gallery);
 }
 
 }  // namespace mn::editor

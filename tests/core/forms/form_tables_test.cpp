@@ -34,6 +34,8 @@
 #include "stage/stage_options.h"
 #include "stage/stage_settings_pages.h"
 #include "stage/stage_settings_work.h"
+#include "worldmap/world_map.h"
+#include "worldmap/world_map_forms.h"
 
 namespace mn {
 namespace {
@@ -80,6 +82,9 @@ std::vector<cFormCase> Cases() {
       {"variable reference", Make<flow::cVarReference>(), flow::VarReferenceFields()},
       {"stage options", Make<stage::cStageOptions>(), stage::StageOptionsForm()},
       {"new stage", Make<stage::cNewStageChoices>(), stage::NewStageForm()},
+      {"world map settings", Make<worldmap::cWorldMap>(), worldmap::WorldMapSettingsForm()},
+      {"world event", Make<worldmap::cWorldEvent>(), worldmap::WorldEventForm()},
+      {"world event page", Make<worldmap::cWorldEventPage>(), worldmap::WorldEventPageForm()},
   };
   auto pages = [&cases](const std::string& name, auto make, std::span<const record::cFormPage> list) {
     for (const record::cFormPage& page : list) cases.push_back({name + " " + page.m_szTitle, make, page.m_fields});
