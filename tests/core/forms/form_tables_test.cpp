@@ -58,16 +58,17 @@ std::vector<cFormCase> Cases() {
       {"picture", Make<model::cPicture>(), model::PictureForm()},
       {"sound", Make<model::cSound>(), model::SoundForm()},
       {"bgm", Make<model::cBgm>(), model::BgmForm()},
-      {"block", Make<model::cEdBlock>(), model::BlockForm()},
-      {"chara", Make<model::cEdChara>(), model::CharaForm()},
-      {"item", Make<model::cEdItem>(), model::ItemForm()},
-      {"block dialog", Make<model::cEdBlock>(), model::EntryCommonForm(model::kKindBlock)},
-      {"chara dialog", Make<model::cEdChara>(), model::EntryCommonForm(model::kKindChara)},
-      {"item dialog", Make<model::cEdItem>(), model::EntryCommonForm(model::kKindItem)},
       {"key condition", Make<flow::cKeyCondition>(), flow::KeyConditionFields()},
       {"stage options", Make<stage::cStageOptions>(), stage::StageOptionsForm()},
       {"new stage", Make<stage::cNewStageChoices>(), stage::NewStageForm()},
   };
+  auto pages = [&](const char* name, auto make, std::span<const record::cFormPage> entryPages) {
+    for (const record::cFormPage& page : entryPages)
+      cases.push_back({std::string(name) + " " + page.m_szTitle, make, page.m_fields});
+  };
+  pages("block", Make<model::cEdBlock>(), model::BlockPages());
+  pages("chara", Make<model::cEdChara>(), model::CharaPages());
+  pages("item", Make<model::cEdItem>(), model::ItemPages());
   for (int kind = 1; kind <= flow::kConditionKindCount; ++kind)
     cases.push_back({"condition " + std::to_string(kind),
                      [kind] {
