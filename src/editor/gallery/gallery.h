@@ -50,5 +50,6 @@ class cGallery {
 // below, each in gallery_<area>.cpp.
 void TakeGalleryPictures(cGallery& gallery);
 void GalleryStage(cGallery& gallery);  // the stage window, its tool windows and dialogs
+void GalleryEntries(cGallery& gallery);  // the entry editors' pages in every role, "一覧"
 
 }  // namespace mn::editor

@@ -47,6 +47,7 @@ void cFormPageDialog::OnInitDialog() {
   AddChangeHook([this](cControl*) {
     if (m_fnChanged) m_fnChanged();
   });
+  if (m_fnInit) m_fnInit();
 }
 
 cFormSheet::cFormSheet(QWidget* owner, const QString& caption, std::span<const record::cFormPage> pages,
@@ -60,6 +61,11 @@ cFormSheet::cFormSheet(QWidget* owner, const QString& caption, std::span<const r
 
 cFormSheet::~cFormSheet() { m_pSheet.reset(); }
 
+void cFormSheet::Reload() {
+  for (auto& page : m_apPages)
+    if (page->Form().Bound()) page->Form().Reload();
+}
+
 bool cFormSheet::Run(record::cFieldRecord& work, std::function<bool()> commit) {
   for (auto& page : m_apPages) {
     page->SetRecord(&work);
@@ -67,6 +73,7 @@ bool cFormSheet::Run(record::cFieldRecord& work, std::function<bool()> commit) {
     page->SetChanged([this, changed] {
       for (auto& other : m_apPages)
         if (other.get() != changed && other->Form().Bound()) other->Form().Reload();
+      if (m_fnChanged) m_fnChanged();
     });
   }
   m_pSheet->SetCommit([this, commit = std::move(commit)] {

@@ -54,6 +54,9 @@ class cFormPageDialog : public cDialog {
   void SetRecord(record::cFieldRecord* work) { m_pWork = work; }
   // Told after every change on this page (the other pages show the record again).
   void SetChanged(std::function<void()> changed) { m_fnChanged = std::move(changed); }
+  // Runs at every opening after the form is bound: where a dialog class attaches what
+  // the table cannot say (a list of the record) to this page.
+  void SetInit(std::function<void()> init) { m_fnInit = std::move(init); }
   void OnInitDialog() override;
   cFieldForm& Form() { return m_form; }
 
@@ -61,6 +64,7 @@ class cFormPageDialog : public cDialog {
   cFieldForm m_form;
   record::cFieldRecord* m_pWork = nullptr;
   std::function<void()> m_fnChanged;
+  std::function<void()> m_fnInit;
 };
 
 class cFormSheet {
@@ -72,6 +76,10 @@ class cFormSheet {
   // work; false from it (a failed write, its message shown) keeps the sheet open.
   // True when the sheet closed with OK.
   bool Run(record::cFieldRecord& work, std::function<bool()> commit);
+  // Told after every change on any page, once the other pages show the record again.
+  void SetChanged(std::function<void()> changed) { m_fnChanged = std::move(changed); }
+  // The record changed from outside the sheet: every page shows it again.
+  void Reload();
   cPropertySheet& Sheet() { return *m_pSheet; }
   cFormPageDialog& Page(int index) { return *m_apPages[static_cast<std::size_t>(index)]; }
   int PageCount() const { return static_cast<int>(m_apPages.size()); }
@@ -79,6 +87,7 @@ class cFormSheet {
  private:
   std::unique_ptr<cPropertySheet> m_pSheet;
   std::vector<std::unique_ptr<cFormPageDialog>> m_apPages;
+  std::function<void()> m_fnChanged;
 };
 
 }  // namespace mn::editor
