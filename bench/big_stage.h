@@ -1,7 +1,7 @@
 #pragma once
 // The benchmarks' 512 x 512 stage: every block cell filled, one cell in twenty a
 // character with two flows of five commands and one in twenty an item, all shared from
-// a palette of a few hundred entries.
+// a palette of a few hundred entries. Tests build smaller stages of the same shape.
 #include <malloc.h>
 
 #include <memory>
@@ -17,9 +17,9 @@ namespace mn::bench {
 
 inline constexpr int kSide = 512;
 
-inline stage::cStage BigStage() {
+inline stage::cStage BigStage(int side = kSide) {
   stage::cStage s;
-  s.SetSize(kSide, kSide, 0, 0);
+  s.SetSize(side, side, 0, 0);
   std::mt19937 random(7);
   std::vector<std::shared_ptr<const model::cEdBlock>> blocks;
   std::vector<std::shared_ptr<const model::cEdChara>> charas;

@@ -1,7 +1,8 @@
 // A 512 x 512 stage with every block cell filled, one cell in twenty a character with
 // two flows of five commands and one in twenty an item, all from a palette of a few
-// hundred entries: writing, reading (next to reading the raw bytes of the same file),
-// the file size and the resident memory of the loaded stage.
+// hundred entries: saving (next to writing the same number of ready bytes), reading
+// (next to reading the raw bytes of the same file), the interface thread's part of a
+// save, the file size and the resident memory of the loaded stage.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -75,19 +76,42 @@ long ResidentBytes() {
   return resident * sysconf(_SC_PAGESIZE);
 }
 
+// The whole save of the prepared stage: bytes built, written, synced and renamed, as
+// the editor's saver writes it (WriteStageFile, here with a native path).
 void BM_WriteStage(benchmark::State& state) {
   stage::cStage s = BigStage();
-  stage::cStageContext context = Context();
-  s.PrepareForSave(context);
+  s.PrepareForSave(Context());
   for (auto _ : state) {
-    std::string bytes;
-    record::RecordFileBytes(s, bytes, nullptr);
     std::string error;
-    if (!record::WriteFileAtomic(BenchFile(), bytes, error)) state.SkipWithError(error.c_str());
+    if (!record::WriteRecordFile(s, BenchFile(), &error)) state.SkipWithError(error.c_str());
   }
   state.counters["file_MB"] = static_cast<double>(StageBytes().size()) / (1 << 20);
 }
 BENCHMARK(BM_WriteStage)->Unit(benchmark::kMillisecond);
+
+// The same number of ready bytes written, synced and renamed: what the disk costs.
+void BM_WriteRawBytes(benchmark::State& state) {
+  const std::string& bytes = StageBytes();
+  for (auto _ : state) {
+    std::string error;
+    if (!record::WriteFileAtomic(BenchFile(), bytes, error)) state.SkipWithError(error.c_str());
+  }
+}
+BENCHMARK(BM_WriteRawBytes)->Unit(benchmark::kMillisecond);
+
+// What a save does on the interface thread before the saver takes over: the stage
+// validated and its placed entries given their inherited values, then copied.
+void BM_PrepareStage(benchmark::State& state) {
+  const stage::cStage edited = BigStage();
+  const stage::cStageContext context = Context();
+  for (auto _ : state) {
+    stage::cStage s = edited;
+    s.PrepareForSave(context);
+    stage::cStage copy = s;
+    benchmark::DoNotOptimize(&copy);
+  }
+}
+BENCHMARK(BM_PrepareStage)->Unit(benchmark::kMillisecond);
 
 void BM_ReadRawBytes(benchmark::State& state) {
   WriteBenchFile();
@@ -152,7 +176,8 @@ BENCHMARK(BM_ParseStage)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The stage's bytes built in memory: the save without the disk.
+// The stage's bytes built whole in memory, as the tool's convert builds them (a save
+// streams them to the disk instead).
 void BM_SerialiseStage(benchmark::State& state) {
   stage::cStage s = BigStage();
   s.PrepareForSave(Context());

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 
+#include "app/project.h"
 #include "cli/tool_run.h"
 #include "flow/flow.h"
 #include "model/palette/palette_files.h"
 #include "model/palette/palette_inheritance.h"
 #include "model/palette/project_context.h"
 #include "support/byte_layout.h"
+#include "support/factory_project.h"
+#include "support/stray_options.h"
 #include "support/test_folder.h"
 #include "text/cp932.h"
 
@@ -30,7 +33,7 @@ TEST(ToolPalette, FactoryPaletteAndOptionsConvertUnchangedAndReadBackClean) {
 
   model::cProjectContext project;
   record::cLoadWarnings warnings;
-  model::LoadProjectContextReadOnly(project, warnings, true);
+  model::LoadProjectContextReadOnly(project, warnings);
   const model::cCommonPalette& palette = project.m_common;
   EXPECT_EQ(palette.m_listCharas.At(1).m_nControl, 0);  // the hero
   EXPECT_EQ(palette.m_listCharas.At(1).m_listFlows.size(), 3u);
@@ -66,6 +69,43 @@ TEST(ToolPalette, FactoryPaletteAndOptionsConvertUnchangedAndReadBackClean) {
   run = RunProgram(kTool + " dump bad.plt4 --project .");
   EXPECT_NE(run.m_nExitCode, 0);
   EXPECT_NE(run.m_strOut.find("bad.plt4: byte offset"), std::string::npos) << run.m_strOut;
+}
+
+// Start-up's error boxes fail the test; nothing is asked.
+class cFailingUi : public app::cStartupUi {
+ public:
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+  void ShowError(const std::string& text) override { ADD_FAILURE() << text; }
+};
+
+TEST(ToolPalette, ConvertNormalisesTheOptionsDefaultEntriesAsStartUpDoes) {
+  cTestFolder folder;
+  ASSERT_TRUE(MakeFactoryProject(true));
+  WriteFile("data/PrjOption.dat", StrayOptionsFileBytes());
+  {
+    model::cProjectContext project;
+    record::cLoadWarnings warnings;
+    model::LoadProjectContextReadOnly(project, warnings);
+    ASSERT_LT(project.m_database.m_listAnimeSet.Count(), kStrayRow);
+    ASSERT_LT(project.m_database.m_listSound.Count(), kStraySound);
+    ASSERT_LT(project.m_database.m_listAnime.Count(), kStrayAnime);
+  }
+  const cRunResult run = RunProgram(kTool + " convert data/PrjOption.dat out.dat --project .");
+  ASSERT_EQ(run.m_nExitCode, 0) << run.m_strOut;
+  model::cProjectOption converted;
+  std::string error;
+  ASSERT_TRUE(record::ReadRecordFile(converted, "out.dat", &error)) << error;
+  ExpectNormalisedDefaults(converted, "converted");
+
+  // The editor's start-up reads the same options, byte for byte.
+  app::cProject started;
+  started.m_warnings.SetReadOnly(true);
+  cFailingUi ui;
+  ASSERT_TRUE(app::LoadProject(started, ui));
+  std::string startup;
+  ASSERT_TRUE(record::RecordFileBytes(started.m_options, startup, &error)) << error;
+  EXPECT_EQ(ReadFile("out.dat"), startup);
+  EXPECT_EQ(ReadFile("data/PrjOption.dat"), StrayOptionsFileBytes());  // neither wrote it back
 }
 
 }  // namespace

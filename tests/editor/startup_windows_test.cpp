@@ -8,56 +8,51 @@
 
 #include "app/editor_app.h"
 #include "base/fatal_close.h"
+#include "editor/support/editor_fixture.h"
 #include "record/checked_container.h"
 #include "record/record_file.h"
 #include "stage/stage_view_widget.h"
-#include "support/factory_project.h"
-#include "support/test_folder.h"
 
 namespace mn::editor {
 namespace {
 
-class cYesUi : public app::cStartupUi {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return true; }
-  void ShowError(const std::string& text) override { m_errors.push_back(text); }
-  std::vector<std::string> m_errors;
-};
+using StartupWindows = test::cEditorTest;
 
-TEST(StartupWindows, HiddenMainWindowAndStageWindowComeUpAndCloseInOrder) {
-  test::cTestFolder folder;
-  ASSERT_TRUE(test::MakeFactoryProject(true));
-  cYesUi ui;
-  {
-    cEditorApp editor;
-    ASSERT_TRUE(editor.Initialize(ui));
-    ASSERT_NE(editor.MainWindow(), nullptr);
-    EXPECT_EQ(editor.MainWindow()->windowTitle(), QStringLiteral("ミルネスタ"));
-    EXPECT_FALSE(editor.MainWindow()->isVisible());
-    ASSERT_NE(editor.StageWindow(), nullptr);
-    EXPECT_TRUE(editor.StageWindow()->isVisible());
-    EXPECT_EQ(editor.StageWindow()->windowTitle(), QStringLiteral("ミルネスタ"));
-    // Nothing animates: the idle loop waits for events and uses no processor time.
-    EXPECT_FALSE(editor.IdleLoop().Running());
+TEST_F(StartupWindows, HiddenMainWindowAndStageWindowComeUpAndCloseInOrder) {
+  ASSERT_TRUE(MakeProject());
+  ASSERT_TRUE(StartEditor());
+  cEditorApp& editor = Editor();
+  ASSERT_NE(editor.MainWindow(), nullptr);
+  EXPECT_EQ(editor.MainWindow()->windowTitle(), QStringLiteral("ミルネスタ"));
+  EXPECT_FALSE(editor.MainWindow()->isVisible());
+  ASSERT_NE(editor.StageWindow(), nullptr);
+  EXPECT_TRUE(editor.StageWindow()->isVisible());
+  EXPECT_EQ(editor.StageWindow()->windowTitle(), QStringLiteral("ミルネスタ"));
+  // Nothing animates: the idle loop waits for events and uses no processor time.
+  EXPECT_FALSE(editor.IdleLoop().Running());
 
-    QSignalSpy closing(editor.MainWindow(), &cMainWindow::Closing);
-    editor.StageWindow()->move(40, 30);
-    editor.StageWindow()->close();
-    EXPECT_TRUE(closing.wait(2000));
-    editor.Shutdown();
-  }
+  QSignalSpy closing(editor.MainWindow(), &cMainWindow::Closing);
+  editor.StageWindow()->move(40, 30);
+  editor.StageWindow()->close();
+  EXPECT_TRUE(closing.wait(2000));
+  StopEditor();
   app::cEditConfig config;
   ASSERT_TRUE(record::LoadRecord(config, app::kEditConfigPath));
   EXPECT_EQ(config.m_aPlacements[app::kPlaceStage].m_nStored, 1);
-  EXPECT_TRUE(ui.m_errors.empty());
 }
 
-TEST(StartupWindows, TheStageWindowShowsTheLastStage) {
-  test::cTestFolder folder;
-  ASSERT_TRUE(test::MakeFactoryProject(true, ".\\data\\stg4\\Default.stg4_513"));
-  cYesUi ui;
-  cEditorApp editor;
-  ASSERT_TRUE(editor.Initialize(ui));
+TEST_F(StartupWindows, AnUnreadableImageIsReportedAndEndsStartUp) {
+  ASSERT_TRUE(MakeProject());
+  std::filesystem::remove("bmp/Mark.bmp");
+  m_ui.ExpectError("bmp\\Mark.bmp が読み込めません！");
+  m_ui.ExpectError(app::kProjectLoadFailed);
+  EXPECT_FALSE(StartEditor());
+}
+
+TEST_F(StartupWindows, TheStageWindowShowsTheLastStage) {
+  ASSERT_TRUE(MakeProject(".\\data\\stg4\\Default.stg4_513"));
+  ASSERT_TRUE(StartEditor());
+  cEditorApp& editor = Editor();
   EXPECT_EQ(editor.StageWindow()->windowTitle(), QStringLiteral("ミルネスタ  .\\data\\stg4\\Default.stg4_513"));
   auto* view = editor.StageWindow()->findChild<cStageViewWidget*>();
   ASSERT_NE(view, nullptr);
@@ -78,50 +73,65 @@ TEST(StartupWindows, TheStageWindowShowsTheLastStage) {
   EXPECT_GT(coloured, 1000);
 }
 
-TEST(StartupWindows, BadIndexClosesTheMainWindow) {
-  test::cTestFolder folder;
-  ASSERT_TRUE(test::MakeFactoryProject(true));
-  cYesUi ui;
-  cEditorApp editor;
-  ASSERT_TRUE(editor.Initialize(ui));
+TEST_F(StartupWindows, BadIndexClosesTheMainWindow) {
+  ASSERT_TRUE(MakeProject());
+  ASSERT_TRUE(StartEditor());
+  cEditorApp& editor = Editor();
   QSignalSpy closing(editor.MainWindow(), &cMainWindow::Closing);
   record::cCheckedVector<int> values = {1, 2};
   EXPECT_EQ(values.At(5), 1);
   EXPECT_TRUE(closing.wait(2000));
 }
 
-TEST(StartupWindows, AFatalCloseEndsTheLoopWithToolWindowsOpenAndStoresTheirPlacements) {
-  test::cTestFolder folder;
-  ASSERT_TRUE(test::MakeFactoryProject(true));
-  cYesUi ui;
-  cEditorApp editor;
-  ASSERT_TRUE(editor.Initialize(ui));
+TEST_F(StartupWindows, AFatalCloseEndsTheLoopWithToolWindowsOpenAndStoresTheirPlacements) {
+  ASSERT_TRUE(MakeProject());
+  ASSERT_TRUE(StartEditor());
+  cEditorApp& editor = Editor();
   // The palette windows of the sample project are showing: closing the main window
   // must still end the main loop (a refused close of any window would keep it going).
   QTimer::singleShot(0, [&editor] { editor.MainWindow()->RequestClose(); });
   QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
   EXPECT_EQ(QCoreApplication::exec(), 0);
-  editor.Shutdown();
+  StopEditor();
   app::cEditConfig config;
   ASSERT_TRUE(record::LoadRecord(config, app::kEditConfigPath));
   EXPECT_EQ(config.m_aPlacements[app::kPlaceStage].m_nStored, 1);
   EXPECT_EQ(config.m_aPlacements[app::kPlaceCommonBlock].m_nStored, 1);
 }
 
-TEST(StartupWindows, IdleLoopRunsOnlyWhileSomethingAnimates) {
-  cIdleLoop loop;
+TEST(IdleLoop, TheTimerRunsFramesOnlyWhileSomethingAnimates) {
+  std::int64_t now = 0;
+  cIdleLoop loop([&now] { return now; });
   int frames = 0;
-  loop.AddStep([&frames] { ++frames; });
+  // Each frame moves the test clock on by one frame, so every tick of the timer is one.
+  loop.AddStep([&] {
+    ++frames;
+    now += 16;
+  });
+  EXPECT_FALSE(loop.Running());
   int source = 0;
   loop.SetAnimating(&source, true);
   EXPECT_TRUE(loop.Running());
-  QTest::qWait(200);
-  EXPECT_GT(frames, 3);
+  EXPECT_TRUE(QTest::qWaitFor([&frames] { return frames >= 3; }, 10000));
   loop.SetAnimating(&source, false);
   EXPECT_FALSE(loop.Running());
   const int stopped = frames;
-  QTest::qWait(100);
+  QCoreApplication::processEvents();
   EXPECT_EQ(frames, stopped);
+}
+
+TEST(IdleLoop, TicksBecomeFramesSixtyTimesASecondOfTheClock) {
+  std::int64_t now = 1000;
+  cIdleLoop loop([&now] { return now; });
+  std::vector<std::int64_t> frames;
+  loop.AddStep([&] { frames.push_back(now); });
+  for (; now < 2100; ++now) loop.Tick();
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames[0], 1000);
+  EXPECT_EQ(frames[1], 1016);
+  EXPECT_EQ(frames.size(), 69u);  // 1000, 1016, ..., 2088
+  EXPECT_EQ(loop.FrameNumber(), 69);
+  EXPECT_EQ(loop.Fps(), 63);      // the frames of the whole second that ended at 2008
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class cLoadedStagePalette : public cLoadedFile {
 std::unique_ptr<cLoadedFile> LoadCommon(const std::filesystem::path& path, std::string& error) {
   model::cProjectContext project;
   record::cLoadWarnings warnings;
-  model::LoadProjectContextReadOnly(project, warnings, false);
+  model::LoadProjectContextReadOnly(project, warnings);
   record::cOpenedFile file;
   auto loaded = std::make_unique<cLoadedCommonPalette>();
   if (!record::OpenNativeForRead(path, file, &error) ||
@@ -42,7 +42,7 @@ std::unique_ptr<cLoadedFile> LoadCommon(const std::filesystem::path& path, std::
 std::unique_ptr<cLoadedFile> LoadStage(const std::filesystem::path& path, std::string& error) {
   model::cProjectContext project;
   record::cLoadWarnings warnings;
-  model::LoadProjectContextReadOnly(project, warnings, true);
+  model::LoadProjectContextReadOnly(project, warnings);
   record::cOpenedFile file;
   auto loaded = std::make_unique<cLoadedStagePalette>();
   if (!record::OpenNativeForRead(path, file, &error) ||
@@ -52,11 +52,23 @@ std::unique_ptr<cLoadedFile> LoadStage(const std::filesystem::path& path, std::s
   return loaded;
 }
 
+// The options' default entries are normalised against the database and the common
+// palette, as the editor's start-up reads them.
+std::unique_ptr<cLoadedFile> LoadOptions(const std::filesystem::path& path, std::string& error) {
+  model::cProjectContext project;
+  record::cLoadWarnings warnings;
+  model::LoadProjectContextReadOnly(project, warnings);
+  record::cOpenedFile file;
+  auto loaded = std::make_unique<cLoadedRecord<model::cProjectOption>>();
+  if (!record::OpenNativeForRead(path, file, &error) ||
+      !model::ReadProjectOptionBytes(loaded->m_record, file, project.Context(nullptr), &error))
+    return nullptr;
+  return loaded;
+}
+
 }  // namespace
 
-cFileKind ProjectOptionKind() {
-  return {"PrjOption", NameIs("prjoption.dat"), LoadAsRecord<model::cProjectOption>()};
-}
+cFileKind ProjectOptionKind() { return {"PrjOption", NameIs("prjoption.dat"), LoadOptions}; }
 cFileKind CommonPaletteKind() { return {"CommonPalette", NameEndsWith(".cplt4"), LoadCommon}; }
 cFileKind StagePaletteKind() { return {"StagePalette", NameEndsWith(".plt4"), LoadStage}; }
 

@@ -28,7 +28,7 @@ class cLoadedStage : public cLoadedFile {
 std::unique_ptr<cLoadedFile> LoadStage(const std::filesystem::path& path, std::string& error) {
   auto loaded = std::make_unique<cLoadedStage>();
   record::cLoadWarnings warnings;
-  model::LoadProjectContextReadOnly(loaded->m_project, warnings, true);
+  model::LoadProjectContextReadOnly(loaded->m_project, warnings);
   loaded->m_context =
       stage::StageContextOf(loaded->m_project.m_database, loaded->m_project.m_common, loaded->m_project.m_options);
   record::cOpenedFile file;

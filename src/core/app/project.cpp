@@ -51,7 +51,11 @@ bool LoadProject(cProject& project, cStartupUi& ui) {
   model::LoadCommonPalette(project.m_commonPalette, project.m_options,
                            model::MakeEntryContext(project.m_database, project.m_commonPalette, nullptr), warnings,
                            !warnings.ReadOnly());
-  model::LoadProjectOptions(project.m_options, warnings, !warnings.ReadOnly());
+  // The options come after the database and the common palette: their default entries
+  // are normalised against both.
+  model::LoadProjectOptions(project.m_options,
+                            model::MakeEntryContext(project.m_database, project.m_commonPalette, nullptr), warnings,
+                            !warnings.ReadOnly());
   worldmap::LoadWorldMap(project.m_worldMap, warnings);
   if (!warnings.ReadOnly()) EnsureDefaultStage();
 

@@ -1,9 +1,12 @@
 #pragma once
 // The description of the machine that opens the error log: system, processor, memory
-// and free disk space, read from this machine (/proc, statvfs, cpuid).
+// and free disk space, read from a system source (this machine's /proc, statvfs,
+// cpuid).
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "base/system_source.h"
 
 namespace mn::base {
 
@@ -20,7 +23,9 @@ struct cSystemInfo {
   double m_dDiskFree = 0;
 };
 
-cSystemInfo ReadSystemInfo();
+// The processor's nominal clock comes from its identification, else the kernel's base
+// frequency, else the frequency the brand text names, else what /proc/cpuinfo reports.
+cSystemInfo ReadSystemInfo(const cSystemSource& source = HostSystem());
 
 // The seven lines of the error log's machine description, without line ends:
 // "OS : ...", "CPU : %s %s %d", "Mem Total : %.3fMB", "Mem Free : %3.fMB",
@@ -32,6 +37,6 @@ std::vector<std::string> SystemInfoLines(const cSystemInfo& info);
 double FreePhysicalMemory();
 
 // Appends the lines to the error log.
-bool WriteSystemInfo();
+bool WriteSystemInfo(const cSystemSource& source = HostSystem());
 
 }  // namespace mn::base

@@ -50,6 +50,9 @@ inline constexpr int kItemFlowChange = 1;
 inline constexpr int kItemCommandCount = 21;
 inline constexpr int kItemToFlowOffset = 15;
 
+// The item-set type of a flow-set command that both sets have (flow types 17..36).
+constexpr int ItemTypeOf(int flowType) { return flowType - kItemToFlowOffset; }
+
 // The flow-set type whose rules a command of (set, type) follows: the type itself in
 // the flow set, type + 15 for item types 2..21, 0 for "フローの変更" and for types
 // outside either set.

@@ -27,6 +27,13 @@ bool SyncFolder(const fs::path& folder) {
 }  // namespace
 
 bool WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string& error) {
+  return WriteFileAtomic(
+      target, [bytes](const cFileSink& sink, std::string& message) { return sink(bytes, message); }, error);
+}
+
+bool WriteFileAtomic(const fs::path& target,
+                     const std::function<bool(const cFileSink& sink, std::string& error)>& produce,
+                     std::string& error) {
   fs::path temporary = target;
   temporary += kSavingSuffix;
   // A save killed earlier may have left its temporary file; it is never the data.
@@ -38,25 +45,30 @@ bool WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string
     error = SystemError("cannot create", temporary);
     return false;
   }
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      error = SystemError("cannot write", temporary);
-      ::close(fd);
-      fs::remove(temporary, ec);
-      return false;
+  const cFileSink sink = [fd, &temporary](std::string_view bytes, std::string& message) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+      ssize_t written = ::write(fd, data, left);
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        message = SystemError("cannot write", temporary);
+        return false;
+      }
+      data += written;
+      left -= static_cast<std::size_t>(written);
     }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  if (::fsync(fd) != 0) {
-    error = SystemError("cannot flush", temporary);
+    return true;
+  };
+  auto giveUp = [&] {
     ::close(fd);
     fs::remove(temporary, ec);
     return false;
+  };
+  if (!produce(sink, error)) return giveUp();
+  if (::fsync(fd) != 0) {
+    error = SystemError("cannot flush", temporary);
+    return giveUp();
   }
   if (::close(fd) != 0) {
     error = SystemError("cannot close", temporary);

@@ -3,6 +3,7 @@
 // target, are flushed and synced, and the temporary file is renamed over the target,
 // then the folder is synced. A crash at any moment leaves the old file or the new one.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,16 @@ namespace mn::record {
 inline constexpr const char* kSavingSuffix = ".saving";
 
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes,
+                     std::string& error);
+
+// Hands its argument the next bytes of the temporary file; false (with the reason)
+// when they could not be written.
+using cFileSink = std::function<bool(std::string_view bytes, std::string& error)>;
+// The same for bytes made while they are written: produce gives the file's bytes to
+// the sink in order, block by block. When produce fails (false, with the reason) or a
+// write fails, the temporary file goes and the target stays as it was.
+bool WriteFileAtomic(const std::filesystem::path& target,
+                     const std::function<bool(const cFileSink& sink, std::string& error)>& produce,
                      std::string& error);
 
 // Removes temporary files that a killed save left in folder (not recursive).

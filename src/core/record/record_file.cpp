@@ -6,6 +6,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "record/atomic_file.h"
 #include "text/cp932.h"
 #include "text/stored_path.h"
 
@@ -75,14 +76,42 @@ bool RecordFileBytes(const cFieldRecord& rec, std::string& bytes, std::string* e
   return true;
 }
 
-bool SaveRecord(const cFieldRecord& rec, std::string_view storedName, std::string* error) {
-  std::string bytes;
+namespace {
+
+// What a record file goes to the disk in: large enough that writing costs no more
+// than the disk, small enough to stay in the processor's cache while it is filled.
+constexpr std::size_t kWriteBlock = std::size_t{1} << 20;
+
+// The writer's own failure (a value the format cannot hold) is named by the file; a
+// failed write already names it.
+bool WriteRecord(const cFieldRecord& rec, const fs::path& path, const std::string& shownName, std::string* error) {
+  bool recordFailed = false;
   std::string message;
-  if (!RecordFileBytes(rec, bytes, &message)) {
-    if (error) *error = std::string(storedName) + ": " + message;
-    return false;
-  }
-  return SaveFileBytes(storedName, bytes, error);
+  const bool saved = WriteFileAtomic(
+      path,
+      [&rec, &recordFailed](const cFileSink& sink, std::string& failure) {
+        cByteWriter out;
+        out.StreamTo(sink, kWriteBlock);
+        out.Int32(g_nCurrentVersion);
+        rec.Write(out);
+        if (out.Finish()) return true;
+        failure = out.Error();
+        recordFailed = true;
+        return false;
+      },
+      message);
+  if (!saved && error) *error = recordFailed ? shownName + ": " + message : message;
+  return saved;
+}
+
+}  // namespace
+
+bool SaveRecord(const cFieldRecord& rec, std::string_view storedName, std::string* error) {
+  return WriteRecord(rec, text::NativePath(storedName), std::string(storedName), error);
+}
+
+bool WriteRecordFile(const cFieldRecord& rec, const fs::path& path, std::string* error) {
+  return WriteRecord(rec, path, path.string(), error);
 }
 
 bool SaveFileBytes(std::string_view storedName, std::string_view bytes, std::string* error) {

@@ -38,7 +38,12 @@ bool LoadRecord(R& live, std::string_view storedName, std::string* error = nullp
   return true;
 }
 
+// Writes the record file atomically, its bytes going to the disk in large blocks while
+// they are made. A record that cannot be written (the writer failed) leaves the file
+// as it was.
 bool SaveRecord(const cFieldRecord& rec, std::string_view storedName, std::string* error = nullptr);
+// The same for a native path.
+bool WriteRecordFile(const cFieldRecord& rec, const std::filesystem::path& path, std::string* error = nullptr);
 
 // The record layout in memory, version first: what SaveRecord writes.
 bool RecordFileBytes(const cFieldRecord& rec, std::string& bytes, std::string* error);

@@ -10,11 +10,9 @@
 // the same offset, because the parse never looks at the placement members; the
 // placement members themselves are derived on write and kept 0 in memory.
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "record/byte_reader.h"
@@ -124,69 +122,83 @@ void ReadLayer(cStageLayer<Entry>& layer, int width, record::cByteReader& in, co
   }
 }
 
+// The extra value of a character cell when the caller has none to give.
+struct cNoExtra {
+  template <class Entry>
+  std::int32_t operator()(int, const Entry&) const {
+    return -1;
+  }
+};
+
 // Writes a layer: the count, then each non-empty cell with its position set and, for
 // characters, extra(index, entry) as its extra value. Each distinct entry is written
-// once and its bytes reused with the placement members patched.
-template <class Entry>
-void WriteLayer(const cStageLayer<Entry>& layer, record::cByteWriter& out,
-                const std::function<std::int32_t(int, const Entry&)>& extra = {}) {
+// once; every cell then copies those bytes with its own index and placement members
+// into one stretch of the writer, so a layer of a million cells costs a few copies per
+// cell and no record walk.
+template <class Entry, class Extra = cNoExtra>
+void WriteLayer(const cStageLayer<Entry>& layer, record::cByteWriter& out, Extra&& extra = {}) {
   struct cWritten {
     std::string m_bytes;
     std::size_t m_nFieldPart = 0;
+    bool m_bRecord = false;  // false: the bytes are no record the layer can hold
   };
   constexpr std::size_t kPlacement = PlacementBytes<Entry>();
   const cFieldPartScanner scanner(Entry{}, record::g_nCurrentVersion);
-  std::unordered_map<const Entry*, cWritten> written;
+  std::vector<const Entry*> seen;
+  std::vector<cWritten> written;
+  cFlatMultiMap byEntry;
   const Entry* last = nullptr;
   const cWritten* lastBytes = nullptr;
-
-  // Each distinct entry is written once; then the layer's size is known and the
-  // writer grows once (generously: untouched room costs no memory) instead of copying
-  // its bytes at every doubling.
   auto bytesOf = [&](const Entry& entry) -> const cWritten& {
-    auto it = written.find(&entry);
-    if (it == written.end()) {
+    const std::uint64_t key = HashPointer(&entry);
+    std::uint32_t found = 0;
+    const bool known = byEntry.Find(key, [&](std::uint32_t i) {
+      if (seen[i] != &entry) return false;
+      found = i;
+      return true;
+    });
+    if (!known) {
       record::cByteWriter one;
       entry.Write(one);
       if (one.Failed()) out.Fail(one.Error());
       cWritten bytes;
       bytes.m_bytes = one.TakeBytes();
-      if (!scanner.Scan(bytes.m_bytes, bytes.m_nFieldPart) ||
-          bytes.m_bytes.size() < bytes.m_nFieldPart + kPlacement)
-        out.Fail("an entry wrote bytes that are not a record");
-      it = written.emplace(&entry, std::move(bytes)).first;
+      bytes.m_bRecord = scanner.Scan(bytes.m_bytes, bytes.m_nFieldPart) &&
+                        bytes.m_bytes.size() >= bytes.m_nFieldPart + kPlacement;
+      if (!bytes.m_bRecord) out.Fail("an entry wrote bytes that are not a record");
+      found = static_cast<std::uint32_t>(written.size());
+      byEntry.Insert(key, found);
+      seen.push_back(&entry);
+      written.push_back(std::move(bytes));
     }
-    return it->second;
+    return written[found];
   };
-  std::size_t total = 4;
-  int count = 0;
-  layer.ForEach([&](int, const Entry& entry) {
-    if (&entry != last) {
-      last = &entry;
-      lastBytes = &bytesOf(entry);
-    }
-    total += 4 + lastBytes->m_bytes.size();
-    ++count;
-  });
-  out.Reserve(2 * (out.Size() + total));
-  last = nullptr;
 
-  out.Int32(count);
+  out.Int32(layer.CountSet());
   const int mask = layer.Pitch() - 1;
+  const int shift = layer.PitchShift();
   layer.ForEach([&](int index, const Entry& entry) {
     if (&entry != last) {
       last = &entry;
       lastBytes = &bytesOf(entry);
     }
+    if (!lastBytes->m_bRecord) return;
     const std::string& bytes = lastBytes->m_bytes;
     const std::size_t at = lastBytes->m_nFieldPart;
-    if (bytes.size() < at + kPlacement) return;
-    out.Int32(index);
-    out.WriteBytes(bytes.data(), at);
-    out.Write(static_cast<std::int16_t>(index & mask));
-    out.Write(static_cast<std::int16_t>(index >> layer.PitchShift()));
-    if constexpr (kPlacement == 8) out.Int32(extra ? extra(index, entry) : -1);
-    out.WriteBytes(bytes.data() + at + kPlacement, bytes.size() - at - kPlacement);
+    const std::size_t tail = at + kPlacement;
+    char* p = out.Extend(4 + bytes.size());
+    const std::int32_t cell = index;
+    const std::int16_t x = static_cast<std::int16_t>(index & mask);
+    const std::int16_t y = static_cast<std::int16_t>(index >> shift);
+    std::memcpy(p, &cell, 4);
+    std::memcpy(p + 4, bytes.data(), at);
+    std::memcpy(p + 4 + at, &x, 2);
+    std::memcpy(p + 4 + at + 2, &y, 2);
+    if constexpr (kPlacement == 8) {
+      const std::int32_t value = extra(index, entry);
+      std::memcpy(p + 4 + at + 4, &value, 4);
+    }
+    std::memcpy(p + 4 + tail, bytes.data() + tail, bytes.size() - tail);
   });
 }
 

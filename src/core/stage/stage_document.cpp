@@ -81,7 +81,7 @@ cCommandResult OpenStage(cStageDocument& doc, const cStageRecords& records, cons
   cCommandResult begun = BeginOpenStage(chosen, records, loader);
   if (!begun.m_bOk) return begun;
   cCommandResult result = FinishOpenStage(doc, records, loader);
-  result.m_messages.insert(result.m_messages.begin(), begun.m_messages.begin(), begun.m_messages.end());
+  result.Prepend(begun);
   return result;
 }
 

@@ -43,6 +43,10 @@ struct cCommandResult {
   void Add(std::string text, std::string caption, std::string detail = {}) {
     m_messages.push_back({std::move(text), std::move(caption), std::move(detail)});
   }
+  // The messages of an earlier step come first.
+  void Prepend(const cCommandResult& earlier) {
+    m_messages.insert(m_messages.begin(), earlier.m_messages.begin(), earlier.m_messages.end());
+  }
 };
 
 // What a file dialog should show; the answer is the chosen native path, or none.

@@ -45,7 +45,11 @@ bool StageFileBytes(const cStage& stage, const cStageContext& context, std::stri
 bool SaveStageFile(cStage& stage, const std::string& storedPath, const cStageContext& context,
                    std::string* error) {
   stage.PrepareForSave(context);
-  return record::SaveRecord(stage, storedPath, error);
+  return WriteStageFile(stage, storedPath, error);
+}
+
+bool WriteStageFile(const cStage& prepared, const std::string& storedPath, std::string* error) {
+  return record::SaveRecord(prepared, storedPath, error);
 }
 
 }  // namespace mn::stage

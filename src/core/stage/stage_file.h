@@ -26,6 +26,10 @@ bool ReadStageBytes(cStage& live, const record::cOpenedFile& file, const cStageC
 // save does) and writes the file atomically.
 bool SaveStageFile(cStage& stage, const std::string& storedPath, const cStageContext& context,
                    std::string* error = nullptr);
+// Writes a stage that PrepareForSave has prepared, atomically; the bytes go to the
+// disk in large blocks while they are made. Reads nothing but the stage, so a copy of
+// the stage may be written on another thread.
+bool WriteStageFile(const cStage& prepared, const std::string& storedPath, std::string* error = nullptr);
 // The bytes a save writes, from a copy (stage itself unchanged).
 bool StageFileBytes(const cStage& stage, const cStageContext& context, std::string& bytes,
                     std::string* error = nullptr);

@@ -13,16 +13,16 @@
 #include "stage/broken_stage.h"
 #include "stage/stage_file.h"
 #include "stage/stage_paths.h"
+#include "stage/stage_saver.h"
 #include "text/stored_path.h"
 
 namespace mn::stage {
 namespace fs = std::filesystem;
 namespace {
 
-// Writes the stage to storedPath through the work copy. False with the message in
-// result; the file that was there is then unchanged.
-bool WriteThroughWorkCopy(cStage& stage, const std::string& storedPath, const cStageContext& context,
-                          cCommandResult& result) {
+// Writes the prepared stage to storedPath through the work copy. False with the
+// message in result; the file that was there is then unchanged.
+bool WriteThroughWorkCopy(const cStage& stage, const std::string& storedPath, cCommandResult& result) {
   const fs::path target = text::NativePath(storedPath);
   const fs::path work = text::NativePath(std::string(kWorkFolder) + FileNameOf(storedPath));
   std::error_code ec;
@@ -38,7 +38,7 @@ bool WriteThroughWorkCopy(cStage& stage, const std::string& storedPath, const cS
     haveWorkCopy = true;
   }
   std::string error;
-  const bool written = SaveStageFile(stage, storedPath, context, &error);
+  const bool written = WriteStageFile(stage, storedPath, &error);
   if (!written) result.Add(error, kErrorCaption, error);
   if (haveWorkCopy && !fs::remove(work, ec)) base::TraceText(kWorkCopyNotRemoved);
   return written;
@@ -81,8 +81,8 @@ cFileRequest SaveStageRequest(const std::string& proposed) {
   return request;
 }
 
-cCommandResult SaveStage(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                         const cFileChooser& choose, const cNotify& notify) {
+cCommandResult BeginSaveStage(cStageDocument& doc, const cStageRecords& records, bool overwrite,
+                              const cFileChooser& choose, cStageSaver& saver, const cNotify& notify) {
   cCommandResult result;
   cStage& stage = records.m_stage;
   // A stage without a hero can be saved but not played.
@@ -94,45 +94,71 @@ cCommandResult SaveStage(cStageDocument& doc, const cStageRecords& records, bool
   if (KeepLastHero(stage) > 0) doc.MarkStageModified();
 
   const std::string oldPath = doc.m_strStagePath;
-  const cStageContext context = records.Context();
+  cStageSaveJob job;
+  job.m_nOldStageMode = records.m_options.m_nOldStageMode;
   if (overwrite && !oldPath.empty() && WithCurrentStageExtension(oldPath) == oldPath) {
     if (!doc.m_bStageModified) {
       result.m_bOk = true;
       return result;
     }
-    if (!WriteThroughWorkCopy(stage, oldPath, context, result)) return result;
-    doc.StageSaved(oldPath);
-    result.m_bOk = true;
-    return result;
+    job.m_strPath = oldPath;
+  } else {
+    const std::string proposed =
+        overwrite && !oldPath.empty() ? WithCurrentStageExtension(oldPath) : std::string();
+    const std::optional<fs::path> chosen = choose ? choose(SaveStageRequest(proposed)) : std::nullopt;
+    if (!chosen) return result;
+    if (!MakeRelative(*chosen, job.m_strPath)) result.Add(kOtherDriveMessage, kErrorCaption);
+    // Another version of the same stage: the file about to be written supersedes it.
+    if (overwrite && !oldPath.empty() && WithoutExtension(oldPath) == WithoutExtension(job.m_strPath) &&
+        !SameFile(oldPath, job.m_strPath))
+      job.m_strOldPath = oldPath;
   }
-
-  const std::string proposed = overwrite && !oldPath.empty() ? WithCurrentStageExtension(oldPath) : std::string();
-  const std::optional<fs::path> chosen = choose ? choose(SaveStageRequest(proposed)) : std::nullopt;
-  if (!chosen) return result;
-  std::string stored;
-  if (!MakeRelative(*chosen, stored)) result.Add(kOtherDriveMessage, kErrorCaption);
-  if (!WriteThroughWorkCopy(stage, stored, context, result)) return result;
-
-  // Another version of the same stage: the file just written supersedes it.
-  if (overwrite && !oldPath.empty() && WithoutExtension(oldPath) == WithoutExtension(stored) &&
-      !SameFile(oldPath, stored))
-    HandleOldVersion(oldPath, records.m_options.m_nOldStageMode);
-  doc.StageSaved(stored);
+  stage.PrepareForSave(records.Context());
+  saver.Start(stage, job);
   result.m_bOk = true;
   return result;
 }
 
-cCommandResult SaveStageCommand(cStageDocument& doc, const cStageRecords& records, bool overwrite,
-                                const cFileChooser& choose, const cNotify& notify) {
+cCommandResult WriteStageSave(const cStage& prepared, const cStageSaveJob& job) {
+  cCommandResult result;
+  if (!WriteThroughWorkCopy(prepared, job.m_strPath, result)) return result;
+  if (!job.m_strOldPath.empty()) HandleOldVersion(job.m_strOldPath, job.m_nOldStageMode);
+  result.m_bOk = true;
+  return result;
+}
+
+cCommandResult FinishSaveStage(cStageDocument& doc, cStageSaver& saver, cCommandResult begun) {
+  if (!saver.Started()) return begun;
+  saver.Wait();
+  cCommandResult result = saver.Result();
+  if (result.m_bOk) doc.StageSaved(saver.Job().m_strPath);
+  result.Prepend(begun);
+  return result;
+}
+
+cCommandResult SaveStage(cStageDocument& doc, const cStageRecords& records, bool overwrite,
+                         const cFileChooser& choose, const cNotify& notify) {
+  cStageSaver saver;
+  return FinishSaveStage(doc, saver, BeginSaveStage(doc, records, overwrite, choose, saver, notify));
+}
+
+cCommandResult BeginSaveStageCommand(cStageDocument& doc, const cStageRecords& records, bool overwrite,
+                                     const cFileChooser& choose, cStageSaver& saver, const cNotify& notify) {
   cCommandResult palette;
   std::string error;
   if (model::SaveCommonPalette(records.m_common, records.m_options, records.EntryContext(), &error))
     doc.CommonPaletteSaved();
   else
     palette.Add(error, kErrorCaption, error);
-  cCommandResult result = SaveStage(doc, records, overwrite, choose, notify);
-  result.m_messages.insert(result.m_messages.begin(), palette.m_messages.begin(), palette.m_messages.end());
+  cCommandResult result = BeginSaveStage(doc, records, overwrite, choose, saver, notify);
+  result.Prepend(palette);
   return result;
+}
+
+cCommandResult SaveStageCommand(cStageDocument& doc, const cStageRecords& records, bool overwrite,
+                                const cFileChooser& choose, const cNotify& notify) {
+  cStageSaver saver;
+  return FinishSaveStage(doc, saver, BeginSaveStageCommand(doc, records, overwrite, choose, saver, notify));
 }
 
 }  // namespace mn::stage

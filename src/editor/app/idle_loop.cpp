@@ -5,10 +5,13 @@
 
 namespace mn::editor {
 
-cIdleLoop::cIdleLoop() {
+cIdleLoop::cIdleLoop() : cIdleLoop(std::function<std::int64_t()>()) {}
+
+cIdleLoop::cIdleLoop(std::function<std::int64_t()> now)
+    : m_clock(now ? app::cFrameClock(std::move(now)) : app::cFrameClock()) {
   m_timer.setTimerType(Qt::PreciseTimer);
   m_timer.setInterval(1000 / 60);
-  connect(&m_timer, &QTimer::timeout, this, &cIdleLoop::OnIdle);
+  connect(&m_timer, &QTimer::timeout, this, &cIdleLoop::Tick);
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     m_bAppActive = state == Qt::ApplicationActive;
     Update();
@@ -32,7 +35,7 @@ void cIdleLoop::Update() {
   if (!run && m_timer.isActive()) m_timer.stop();
 }
 
-void cIdleLoop::OnIdle() {
+void cIdleLoop::Tick() {
   if (!m_clock.WaitFrame(60)) return;
   m_nFps = m_clock.CountFps();
   ++m_nFrame;

@@ -16,6 +16,8 @@ class cIdleLoop : public QObject {
   Q_OBJECT
  public:
   cIdleLoop();
+  // now() gives milliseconds on a steady clock (a test clock in tests).
+  explicit cIdleLoop(std::function<std::int64_t()> now);
 
   // A step that runs once per frame (window OnFrame, palette animation, redraw).
   void AddStep(std::function<void()> step);
@@ -25,9 +27,11 @@ class cIdleLoop : public QObject {
   int Fps() const { return m_nFps; }
   long long FrameNumber() const { return m_nFrame; }
 
+  // One tick of the timer: when the next 1/60 s has come, the steps run as a frame.
+  void Tick();
+
  private:
   void Update();
-  void OnIdle();
 
   QTimer m_timer;
   app::cFrameClock m_clock;

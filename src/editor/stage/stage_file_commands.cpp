@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "base/error_log.h"
@@ -15,6 +16,7 @@
 #include "stage/stage_file_dialog.h"
 #include "stage/stage_loader.h"
 #include "stage/stage_save.h"
+#include "stage/stage_saver.h"
 #include "stage/stage_window.h"
 #include "ui/message_box.h"
 #include "ui/wait_window.h"
@@ -22,8 +24,8 @@
 namespace mn::editor {
 namespace {
 
-// How often the interface looks whether the loader has finished.
-constexpr int kLoaderPollMs = 10;
+// How often the interface looks whether a worker has finished.
+constexpr int kWorkerPollMs = 10;
 
 // The first line over a reader's or writer's own text (which names the file and why).
 constexpr const char* kReadFailed = "ファイルの読み込みに失敗しました！";
@@ -36,6 +38,23 @@ stage::eAnswer AnswerOf(eBoxAnswer answer) {
     case eBoxAnswer::Cancel: break;
   }
   return stage::eAnswer::Cancel;
+}
+
+// Runs the event loop until done() holds, so that the interface keeps drawing while a
+// worker reads or writes the stage (the wait window holds user input off meanwhile).
+// running names the loop while it runs. The loop's code: 0 once done, another when the
+// loop was ended from outside (the editor quits, a load is cancelled).
+int RunUntil(const std::function<bool()>& done, QPointer<QEventLoop>& running) {
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &done] {
+    if (done()) loop.exit(0);
+  });
+  poll.start(kWorkerPollMs);
+  running = &loop;
+  const int code = loop.exec();
+  running = nullptr;
+  return code;
 }
 
 }  // namespace
@@ -103,18 +122,10 @@ void cStageFileCommands::StageReplaced() {
 }
 
 bool cStageFileCommands::WaitForLoader(const stage::cStageLoader& loader) {
-  QEventLoop loop;
-  QTimer poll;
-  connect(&poll, &QTimer::timeout, &loop, [&loop, &loader] {
-    if (loader.Done()) loop.exit(0);
-  });
-  poll.start(kLoaderPollMs);
   if (m_bCancelLoad) return false;
-  m_pLoadLoop = &loop;
   // Leaving the editor ends every event loop with the application's code; the loader
   // then has not finished and the load counts as cancelled.
-  const int code = loop.exec();
-  m_pLoadLoop = nullptr;
+  const int code = RunUntil([&loader] { return loader.Done(); }, m_pLoadLoop);
   return code == 0 && !m_bCancelLoad && loader.Done();
 }
 
@@ -142,7 +153,7 @@ void cStageFileCommands::OpenStage() {
         loader.Cancel();
       }
     }
-    result.m_messages.insert(result.m_messages.begin(), begun.m_messages.begin(), begun.m_messages.end());
+    result.Prepend(begun);
   }
   ShowMessages(result, kReadFailed);
   if (!result.m_bOk) return;
@@ -164,8 +175,16 @@ bool cStageFileCommands::SaveStage(bool overwrite, bool withCommonPalette) {
   {
     cWaitWindow wait(&m_window, stage::kSaveWaitText, stage::kSaveWaitCaption);
     const stage::cFileChooser choose = ChooserPausingWait();
-    result = withCommonPalette ? stage::SaveStageCommand(project.m_document, Records(), overwrite, choose, notify)
-                               : stage::SaveStage(project.m_document, Records(), overwrite, choose, notify);
+    stage::cStageSaver saver;
+    stage::cCommandResult begun =
+        withCommonPalette
+            ? stage::BeginSaveStageCommand(project.m_document, Records(), overwrite, choose, saver, notify)
+            : stage::BeginSaveStage(project.m_document, Records(), overwrite, choose, saver, notify);
+    // The file is written on the saver's thread. Should the editor quit meanwhile, the
+    // save still ends here: it is never left half done.
+    QPointer<QEventLoop> running;
+    if (saver.Started()) RunUntil([&saver] { return saver.Done(); }, running);
+    result = stage::FinishSaveStage(project.m_document, saver, std::move(begun));
   }
   ShowMessages(result, kWriteFailed);
   // A save removes surplus heroes and may have named a new file.

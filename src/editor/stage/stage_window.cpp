@@ -10,6 +10,7 @@
 #include "base/error_log.h"
 #include "app/project.h"
 #include "model/options/project_option.h"
+#include "model/palette/palette_inheritance.h"
 #include "palette/palette_windows.h"
 #include "stage/stage_edit_commands.h"
 #include "stage/stage_file_commands.h"
@@ -114,7 +115,10 @@ void cStageWindow::StoreClosingState() {
   StorePlacement();
   if (m_pPalettes) m_pPalettes->StorePlacements();
   std::string error;
-  if (!model::SaveProjectOptions(m_project.m_options, error)) base::LogError(error);
+  if (!model::SaveProjectOptions(m_project.m_options,
+                                 model::MakeEntryContext(m_project.m_database, m_project.m_commonPalette, nullptr),
+                                 error))
+    base::LogError(error);
 }
 
 }  // namespace mn::editor

@@ -136,7 +136,7 @@ model::cEdItem Item(const char* name, int graphic, int subject, int status, int 
   item.m_strName = Cp932(name);
   item.m_nGraphicNo = static_cast<std::int16_t>(graphic);
   item.m_nSound = static_cast<std::int16_t>(SoundRow(sound));
-  constexpr int kStatusOp = flow::kCmdStatusOp - flow::kItemToFlowOffset;
+  constexpr int kStatusOp = flow::ItemTypeOf(flow::kCmdStatusOp);
   flow::cFlowCommand effect = flow::NewCommand(flow::kItemSet, kStatusOp);
   effect.m_anParams.At(0) = 0;        // a status
   effect.m_anParams.At(3) = subject;
@@ -187,7 +187,7 @@ bool WritePalette(std::string& error) {
   // The database the previous step wrote, for the normalisation the editor applies.
   model::cProjectContext project;
   record::cLoadWarnings warnings;
-  model::LoadProjectContextReadOnly(project, warnings, false);
+  model::LoadProjectContextReadOnly(project, warnings);
   const model::cProjectOption options;
   model::cCommonPalette palette = SamplePalette();
   if (!model::SaveCommonPalette(palette, options, project.Context(nullptr), &error,

@@ -191,7 +191,7 @@ bool WriteStages(std::string& error) {
   // The database, options and common palette the earlier steps wrote under default\.
   model::cProjectContext project;
   record::cLoadWarnings warnings;
-  model::LoadProjectContextReadOnly(project, warnings, true);
+  model::LoadProjectContextReadOnly(project, warnings);
   for (const cStageSpec& spec : Specs())
     if (!WriteStage(spec, project, error)) return false;
   return true;

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
-#include <regex>
+#include <map>
 
 #include "base/error_log.h"
 #include "base/fatal_close.h"
@@ -22,29 +23,78 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// A machine of known values: files by path, processor leaves by number.
+class cFakeSystem : public base::cSystemSource {
+ public:
+  std::string ReadText(const char* path) const override {
+    const auto it = m_files.find(path);
+    return it == m_files.end() ? std::string() : it->second;
+  }
+  bool CpuLeaf(unsigned leaf, std::array<unsigned, 4>& regs) const override {
+    const auto it = m_leaves.find(leaf);
+    if (it == m_leaves.end()) return false;
+    regs = it->second;
+    return true;
+  }
+  std::string Kernel() const override { return "Linux 6.1.0"; }
+  double AddressSpaceLimit() const override { return 4.0 * 1048576 * 1024; }
+  double FreeDiskBytes() const override { return 300.0 * 1048576; }
+
+  std::map<std::string, std::string> m_files = {
+      {"/etc/os-release", "NAME=Debian\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"},
+      {"/proc/meminfo", "MemTotal:        2097152 kB\nMemFree:          100 kB\nMemAvailable:    1048576 kB\n"},
+      {"/proc/self/status", "Name:\tcore_tests\nVmSize:\t  1048576 kB\n"},
+      {"/proc/cpuinfo", "vendor_id\t: AuthenticAMD\nmodel name\t: Test Processor\ncpu MHz\t\t: 1795.6\n"},
+  };
+  std::map<unsigned, std::array<unsigned, 4>> m_leaves;
+};
+
+// The registers of leaf 0 that spell "GenuineIntel" (b, d, c) for the highest leaf max.
+std::array<unsigned, 4> VendorLeaf(unsigned max) { return {max, 0x756e6547, 0x6c65746e, 0x49656e69}; }
+
 TEST(ErrorLog, FreshLogHoldsVersionAndSevenMachineLines) {
   test::cTestFolder folder;
   test::WriteFile("Report_Editor.txt", "from the last run\n");
   ASSERT_TRUE(base::OpenErrorLog("Report_Editor.txt"));
   EXPECT_TRUE(fs::path(base::ErrorLogPath()).is_absolute());
   ASSERT_TRUE(base::LogError(base::Format("App : ver %d", 513)));
-  ASSERT_TRUE(base::WriteSystemInfo());
-  const std::vector<std::string> lines = Lines(test::ReadFile("Report_Editor.txt"));
-  ASSERT_EQ(lines.size(), 8u);
-  EXPECT_EQ(lines[0], "App : ver 513");
-  const char* patterns[] = {
-      R"(OS : .+)",
-      R"(CPU : \S+ .* [0-9]+)",
-      R"(Mem Total : [0-9]+\.[0-9]{3}MB)",
-      R"(Mem Free : +[0-9]+MB)",
-      R"(Vir Total : [0-9]+\.[0-9]{3}MB)",
-      R"(Vir Free : +[0-9]+MB)",
-      R"(HD Free : +[0-9]+MB)",
+  ASSERT_TRUE(base::WriteSystemInfo(cFakeSystem()));
+  EXPECT_EQ(Lines(test::ReadFile("Report_Editor.txt")), (std::vector<std::string>{
+                                                            "App : ver 513",
+                                                            "OS : Debian GNU/Linux 12 (bookworm) Linux 6.1.0",
+                                                            "CPU : AuthenticAMD Test Processor 1796",
+                                                            "Mem Total : 2048.000MB",
+                                                            "Mem Free : 1024MB",
+                                                            "Vir Total : 4096.000MB",
+                                                            "Vir Free : 3072MB",
+                                                            "HD Free : 300MB",
+                                                        }));
+}
+
+TEST(SystemInfo, TheNominalClockComesFromTheFirstSourceThatKnowsIt) {
+  struct Case {
+    const char* what;
+    std::map<unsigned, std::array<unsigned, 4>> leaves;
+    const char* baseKhz;   // the kernel's base frequency file, or null
+    const char* modelName;
+    int mhz;
+  } cases[] = {
+      {"processor leaf 0x16", {{0, VendorLeaf(0x16)}, {0x16, {2900, 0, 0, 0}}}, "2100000", "X @ 2.20GHz", 2900},
+      {"no leaf 0x16: the kernel's base frequency", {{0, VendorLeaf(0x0d)}}, "2100000", "X @ 2.20GHz", 2100},
+      {"then the brand text", {{0, VendorLeaf(0x0d)}}, nullptr, "X CPU @ 2.20GHz", 2200},
+      {"then /proc/cpuinfo", {}, nullptr, "Test Processor", 1796},
   };
-  for (std::size_t i = 0; i < 7; ++i)
-    EXPECT_TRUE(std::regex_match(lines[i + 1], std::regex(patterns[i]))) << lines[i + 1];
-  // The processor's nominal clock is known on this machine (no busy-wait measures it).
-  EXPECT_GT(base::ReadSystemInfo().m_nCpuMHz, 0);
+  for (const Case& c : cases) {
+    cFakeSystem machine;
+    machine.m_leaves = c.leaves;
+    if (c.baseKhz) machine.m_files["/sys/devices/system/cpu/cpu0/cpufreq/base_frequency"] = c.baseKhz;
+    machine.m_files["/proc/cpuinfo"] =
+        std::string("vendor_id\t: AuthenticAMD\nmodel name\t: ") + c.modelName + "\ncpu MHz\t\t: 1795.6\n";
+    const base::cSystemInfo info = base::ReadSystemInfo(machine);
+    EXPECT_EQ(info.m_nCpuMHz, c.mhz) << c.what;
+    EXPECT_EQ(info.m_strCpuVendor, c.leaves.empty() ? "AuthenticAMD" : "GenuineIntel") << c.what;
+    EXPECT_EQ(info.m_strCpuBrand, c.modelName) << c.what;
+  }
 }
 
 TEST(ErrorLog, BadIndexesWriteOneLineEachAndRequestTheClose) {

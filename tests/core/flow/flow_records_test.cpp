@@ -191,29 +191,29 @@ TEST(FlowRecords, CommandParameterUpgrades) {
     std::initializer_list<std::int32_t> stored;
     P want;  // before validation, which may resize again
   } cases[] = {
-      {"stage clear grows", 144, 0, kCmdStageClear, {2}, {2, 0, 0, 0, 0}},
-      {"bgm gains loop", 165, 0, kCmdBgm, {4}, {4, 1}},
-      {"item bgm gains loop", 165, 1, 20, {4}, {4, 1}},
-      {"bgm of 166 kept", 166, 0, kCmdBgm, {4}, {4}},
-      {"target gains P2", 188, 0, kCmdTarget, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 0, 3, 4, 5, 6, 7, 8, 9}},
-      {"picture gains P6", 193, 0, kCmdPicture, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 1, 6, 7, 8, 9}},
-      {"item picture gains P6", 193, 1, 16, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 1, 6, 7, 8, 9}},
-      {"chara effect gains P1", 194, 0, kCmdCharaEffect, {3, 1}, {3, 0, 1}},
-      {"summon params cleared", 202, 0, kCmdSummonChara, {1, 2}, {}},
-      {"flow op sized", 202, 0, kCmdFlowOp, {1}, {1, 0, 0}},
-      {"status op renumbered twice", 167, 0, kCmdStatusOp,
+      {"stage clear grows", 144, kFlowSet, kCmdStageClear, {2}, {2, 0, 0, 0, 0}},
+      {"bgm gains loop", 165, kFlowSet, kCmdBgm, {4}, {4, 1}},
+      {"item bgm gains loop", 165, kItemSet, ItemTypeOf(kCmdBgm), {4}, {4, 1}},
+      {"bgm of 166 kept", 166, kFlowSet, kCmdBgm, {4}, {4}},
+      {"target gains P2", 188, kFlowSet, kCmdTarget, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 0, 3, 4, 5, 6, 7, 8, 9}},
+      {"picture gains P6", 193, kFlowSet, kCmdPicture, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 1, 6, 7, 8, 9}},
+      {"item picture gains P6", 193, kItemSet, ItemTypeOf(kCmdPicture), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 1, 6, 7, 8, 9}},
+      {"chara effect gains P1", 194, kFlowSet, kCmdCharaEffect, {3, 1}, {3, 0, 1}},
+      {"summon params cleared", 202, kFlowSet, kCmdSummonChara, {1, 2}, {}},
+      {"flow op sized", 202, kFlowSet, kCmdFlowOp, {1}, {1, 0, 0}},
+      {"status op renumbered twice", 167, kFlowSet, kCmdStatusOp,
        {0, 0, 0, 1, 10, 0, 2, 0, 0, 0, 0, 0, 0, 5}, {0, 0, 0, 1, 12, 0, 2, 0, 0, 0, 0, 0, 0, 6}},
-      {"item status op renumbered twice", 167, 1, 7,
+      {"item status op renumbered twice", 167, kItemSet, ItemTypeOf(kCmdStatusOp),
        {0, 0, 0, 1, 10, 0, 2, 0, 0, 0, 0, 0, 0, 5}, {0, 0, 0, 1, 12, 0, 2, 0, 0, 0, 0, 0, 0, 6}},
-      {"item status op of 200: the later rule only", 200, 1, 7,
+      {"item status op of 200: the later rule only", 200, kItemSet, ItemTypeOf(kCmdStatusOp),
        {0, 0, 0, 1, 10, 0, 2, 0, 0, 0, 0, 0, 0, 5}, {0, 0, 0, 1, 11, 0, 2, 0, 0, 0, 0, 0, 0, 6}},
-      {"system status kept", 167, 0, kCmdStatusOp, {0, 0, 0, 2, 10}, {0, 0, 0, 2, 10}},
-      {"setting row shifted", 209, 0, kCmdStatusOp2, {1, 6, 0}, {1, 7, 0}},
-      {"system setting kept", 209, 0, kCmdStatusOp2, {2, 6, 0}, {2, 6, 0}},
-      {"shot graphic number shifted", 218, 0, kCmdGraphic, {3, 5, 0}, {3, 6, 0}},
-      {"shot graphic number capped", 218, 0, kCmdGraphic, {3, 119, 0}, {3, 119, 0}},
-      {"chara graphic kept", 218, 0, kCmdGraphic, {1, 5, 0}, {1, 5, 0}},
-      {"short vector left alone", 150, 0, kCmdStatusOp, {0}, {0}},
+      {"system status kept", 167, kFlowSet, kCmdStatusOp, {0, 0, 0, 2, 10}, {0, 0, 0, 2, 10}},
+      {"setting row shifted", 209, kFlowSet, kCmdStatusOp2, {1, 6, 0}, {1, 7, 0}},
+      {"system setting kept", 209, kFlowSet, kCmdStatusOp2, {2, 6, 0}, {2, 6, 0}},
+      {"shot graphic number shifted", 218, kFlowSet, kCmdGraphic, {3, 5, 0}, {3, 6, 0}},
+      {"shot graphic number capped", 218, kFlowSet, kCmdGraphic, {3, 119, 0}, {3, 119, 0}},
+      {"chara graphic kept", 218, kFlowSet, kCmdGraphic, {1, 5, 0}, {1, 5, 0}},
+      {"short vector left alone", 150, kFlowSet, kCmdStatusOp, {0}, {0}},
   };
   for (const Case& c : cases) {
     const cFlowCommand cmd = ReadAs<cFlowCommand>(CommandBytes(c.set, c.type, c.stored), c.version);
@@ -255,32 +255,32 @@ TEST(FlowRecords, CopiedCommandOwnsItsSubRecords) {
   EXPECT_FALSE(c.m_pShot);
 }
 
+template <class R>
+void ReadOne(record::cByteReader& in) {
+  R rec;
+  rec.Read(in);
+}
+
 TEST(FlowRecords, HostileFilesAreRefused) {
   struct Case {
     const char* what;
+    void (*read)(record::cByteReader&);
     cBytes bytes;
     const char* message;
   } cases[] = {
-      {"condition count past the end", cBytes().I32(8).I8(0).I8(0).I8(0).I8(0).I8(0).I8(0).I8(3).I8(0).I32(0)
-           .I32(1000000).I32(0), "the condition count"},
-      {"negative key count", cBytes().I32(5).I8(0).I16(1).I16(1).I8(0).I8(0).I32(0).I32(-1), "negative the key count"},
-      {"parameter count past the end", cBytes().I32(0).I32(0).I32(0).I32(0).I32(0).I32(0x10000000),
-       "the parameter count"},
-      {"truncated move", cBytes().I32(0).I32(0).I32(1).I32(32).I8(0), "the file ends"},
+      {"condition count past the end", ReadOne<cFlow>,
+       cBytes().I32(8).I8(0).I8(0).I8(0).I8(0).I8(0).I8(0).I8(3).I8(0).I32(0).I32(1000000).I32(0),
+       "the condition count"},
+      {"negative key count", ReadOne<cKeyCondition>,
+       cBytes().I32(5).I8(0).I16(1).I16(1).I8(0).I8(0).I32(0).I32(-1), "negative the key count"},
+      {"parameter count past the end", ReadOne<cFlowCommand>,
+       cBytes().I32(0).I32(0).I32(0).I32(0).I32(0).I32(0x10000000), "the parameter count"},
+      {"truncated move", ReadOne<cFlowCommand>, cBytes().I32(0).I32(0).I32(1).I32(32).I8(0), "the file ends"},
   };
   for (const Case& c : cases) {
     record::cByteReader in(c.bytes.Str(), "bad.dat", 513);
     try {
-      if (std::string(c.what).find("key") != std::string::npos) {
-        cKeyCondition k;
-        k.Read(in);
-      } else if (std::string(c.what).find("condition count") != std::string::npos) {
-        cFlow f;
-        f.Read(in);
-      } else {
-        cFlowCommand cmd;
-        cmd.Read(in);
-      }
+      c.read(in);
       ADD_FAILURE() << c.what << " was read";
     } catch (const record::cReadError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
@@ -289,16 +289,32 @@ TEST(FlowRecords, HostileFilesAreRefused) {
   }
 }
 
-TEST(FlowRecords, DeepNestingIsRefusedNotRecursedInto) {
-  // A flow whose only command holds one flow, and so on, 9 levels deep.
-  cBytes inner = FlowBytes(0, 0);
-  for (int level = 1; level < kMaxFlowNesting + 1; ++level) {
+// A flow `levels` deep: its only command, an item's "フローの変更", holds one flow whose
+// only command holds one flow, and so on; the innermost flow is empty.
+cBytes NestedFlow(int levels) {
+  cBytes flow = FlowBytes(0, 0);
+  for (int level = 1; level < levels; ++level) {
     cBytes command;
-    command.I32(8).I8(1).I8(1).I16(0).I16(0).I8(0).I16(0).I8(1).I16(0).I32(0);
-    command.I32(0).I32(0).I32(1).Append(inner).I32(2).I32(0).I32(0);
-    inner = FlowBytes(0, 0, cBytes().I32(1).Append(command));
+    command.I32(8).I8(kItemSet).I8(kItemFlowChange).I16(0).I16(0).I8(0).I16(0).I8(1).I16(0).I32(0);
+    command.I32(0).I32(0).I32(1).Append(flow).I32(2).I32(0).I32(0);
+    flow = FlowBytes(0, 0, cBytes().I32(1).Append(command));
   }
-  record::cByteReader in(inner.Str(), "deep.dat", 513);
+  return flow;
+}
+
+int Depth(const cFlow& flow) {
+  int deepest = 0;
+  for (const cFlowCommand& command : flow.m_listCommands)
+    for (const cFlow& inner : command.m_listFlows) deepest = std::max(deepest, Depth(inner));
+  return 1 + deepest;
+}
+
+TEST(FlowRecords, EightLevelsOfFlowsAreReadAndANinthIsRefused) {
+  const cFlow deepest = ReadAs<cFlow>(NestedFlow(kMaxFlowNesting), 513);
+  EXPECT_EQ(Depth(deepest), kMaxFlowNesting);
+
+  const cBytes tooDeep = NestedFlow(kMaxFlowNesting + 1);
+  record::cByteReader in(tooDeep.Str(), "deep.dat", 513);
   cFlow flow;
   try {
     flow.Read(in);
@@ -306,9 +322,8 @@ TEST(FlowRecords, DeepNestingIsRefusedNotRecursedInto) {
   } catch (const record::cReadError& e) {
     EXPECT_NE(std::string(e.what()).find("nested deeper than 8"), std::string::npos) << e.what();
   }
-  // One level less is fine, and the guard was released by the failed read.
-  cBytes ok = FlowBytes(0, 0);
-  EXPECT_NO_THROW(ReadAs<cFlow>(ok, 513));
+  // The failed read released its levels: the eight are read again.
+  EXPECT_EQ(Depth(ReadAs<cFlow>(NestedFlow(kMaxFlowNesting), 513)), kMaxFlowNesting);
 }
 
 }  // namespace

@@ -32,21 +32,21 @@ TEST(FlowValidation, DatabaseReferences) {
     std::vector<std::int32_t> wantParams;
     std::int16_t wantAnime, wantSound;
   } cases[] = {
-      {"anime and sound past the tables", 0, kCmdWait, {}, 5, 6, {}, 0, 0},
-      {"last rows kept", 0, kCmdWait, {}, 4, 5, {}, 4, 5},
-      {"parameters sized to the type", 0, kCmdFacing, {1, 2, 3}, 0, 0, {1}, 0, 0},
-      {"missing parameters added", 0, kCmdJump, {2}, 0, 0, {2, 0, 0, 0, 0}, 0, 0},
-      {"anime set past the table", 0, kCmdAnimeSet, {3}, 0, 0, {0}, 0, 0},
-      {"anime row past the table", 0, kCmdAnime, {5}, 0, 0, {1}, 0, 0},
-      {"effect row", 0, kCmdEffect, {4, 0, 0, 0, 0, 0, 100, 0}, 0, 0, {1, 0, 0, 0, 0, 0, 100, 0}, 0, 0},
-      {"chara effect row", 0, kCmdCharaEffect, {9, 2, 1}, 0, 0, {1, 2, 1}, 0, 0},
-      {"screen effect row kept", 0, kCmdScrEffect, {3, 2, 1}, 0, 0, {3, 2, 1}, 0, 0},
-      {"picture row", 0, kCmdPicture, {4}, 0, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
-      {"sound row", 0, kCmdSound, {6}, 0, 0, {1}, 0, 0},
-      {"bgm row", 0, kCmdBgm, {4, 1}, 0, 0, {1, 1}, 0, 0},
-      {"item bgm row", 1, 20, {4, 1}, 0, 0, {1, 1}, 0, 0},
-      {"item flow change", 1, 1, {}, 0, 0, {0, 0}, 0, 0},
-      {"type outside the set", 0, 40, {1, 2}, 0, 0, {}, 0, 0},
+      {"anime and sound past the tables", kFlowSet, kCmdWait, {}, 5, 6, {}, 0, 0},
+      {"last rows kept", kFlowSet, kCmdWait, {}, 4, 5, {}, 4, 5},
+      {"parameters sized to the type", kFlowSet, kCmdFacing, {1, 2, 3}, 0, 0, {1}, 0, 0},
+      {"missing parameters added", kFlowSet, kCmdJump, {2}, 0, 0, {2, 0, 0, 0, 0}, 0, 0},
+      {"anime set past the table", kFlowSet, kCmdAnimeSet, {3}, 0, 0, {0}, 0, 0},
+      {"anime row past the table", kFlowSet, kCmdAnime, {5}, 0, 0, {1}, 0, 0},
+      {"effect row", kFlowSet, kCmdEffect, {4, 0, 0, 0, 0, 0, 100, 0}, 0, 0, {1, 0, 0, 0, 0, 0, 100, 0}, 0, 0},
+      {"chara effect row", kFlowSet, kCmdCharaEffect, {9, 2, 1}, 0, 0, {1, 2, 1}, 0, 0},
+      {"screen effect row kept", kFlowSet, kCmdScrEffect, {3, 2, 1}, 0, 0, {3, 2, 1}, 0, 0},
+      {"picture row", kFlowSet, kCmdPicture, {4}, 0, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
+      {"sound row", kFlowSet, kCmdSound, {6}, 0, 0, {1}, 0, 0},
+      {"bgm row", kFlowSet, kCmdBgm, {4, 1}, 0, 0, {1, 1}, 0, 0},
+      {"item bgm row", kItemSet, ItemTypeOf(kCmdBgm), {4, 1}, 0, 0, {1, 1}, 0, 0},
+      {"item flow change", kItemSet, kItemFlowChange, {}, 0, 0, {0, 0}, 0, 0},
+      {"type outside the set", kFlowSet, kFlowCommandCount + 4, {1, 2}, 0, 0, {}, 0, 0},
   };
   for (const Case& c : cases) {
     cFlowCommand cmd;

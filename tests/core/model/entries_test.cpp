@@ -154,7 +154,7 @@ TEST(EntryLayout, RoundTripsAreByteIdentical) {
   item.m_nGraphicNo = 3;
   item.m_listCommands.emplace_back();
   item.m_listCommands.back().m_nSet = flow::kItemSet;
-  item.m_listCommands.back().m_nType = 2;
+  item.m_listCommands.back().m_nType = static_cast<std::int8_t>(flow::ItemTypeOf(flow::kCmdStageClear));
   const std::string itemBytes = Bytes(item);
   cBytes storedItem;
   storedItem.Raw(itemBytes.data(), itemBytes.size());

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "flow/command_catalogue.h"
 #include "record/record_file.h"
 #include "support/byte_layout.h"
+#include "support/stray_options.h"
 #include "support/test_folder.h"
 
 namespace mn::model {
@@ -25,6 +27,24 @@ cBytes FlagVector(int size, int value, std::initializer_list<int> others = {}) {
 }
 
 std::vector<int> Flags(const cInheritFlags& flags) { return std::vector<int>(flags.begin(), flags.end()); }
+
+// A small database (five animation sets, ten sounds, ...) and common palette (four
+// blocks, three items); a stage palette is not known when the options are read.
+cEntryContext SmallProject() {
+  cEntryContext context;
+  flow::cDatabaseSizes& db = context.m_database;
+  db.m_nAnimeSets = 5;
+  db.m_nAnimes = 20;
+  db.m_nEffects = 10;
+  db.m_nCharaEffects = 10;
+  db.m_nScrEffects = 10;
+  db.m_nPictures = 10;
+  db.m_nSounds = 10;
+  db.m_nBgms = 10;
+  context.m_nCharaExcBmps = 4;
+  context.m_palettes = {4, 1000, 4, 1000, 3, 1000};
+  return context;
+}
 
 cProjectOption Read(const cBytes& b, int version, cProjectOption options = cProjectOption()) {
   record::cByteReader in(b.Str(), "PrjOption.dat", version);
@@ -120,10 +140,10 @@ TEST(ProjectOption, RoundTripAndLoadFallbacks) {
   ASSERT_TRUE(record::SaveRecord(options, kDefaultProjectOptionPath));
   record::cLoadWarnings warnings;
   cProjectOption readOnly;
-  EXPECT_TRUE(LoadProjectOptions(readOnly, warnings, false));
+  EXPECT_TRUE(LoadProjectOptions(readOnly, SmallProject(), warnings, false));
   EXPECT_FALSE(std::filesystem::exists("data/PrjOption.dat"));
   cProjectOption loaded;
-  EXPECT_TRUE(LoadProjectOptions(loaded, warnings, true));
+  EXPECT_TRUE(LoadProjectOptions(loaded, SmallProject(), warnings, true));
   EXPECT_EQ(loaded.m_strGameExe, "Game.exe");
   EXPECT_EQ(loaded.m_entryDefItem.m_strName, "item");
   EXPECT_EQ(test::ReadFile("data/PrjOption.dat"), test::ReadFile("default/PrjOption.dat"));
@@ -133,10 +153,38 @@ TEST(ProjectOption, RoundTripAndLoadFallbacks) {
   kept.m_nOldStageMode = 2;
   warnings.Clear();
   std::filesystem::remove("default/PrjOption.dat");
-  EXPECT_FALSE(LoadProjectOptions(kept, warnings, true));
+  EXPECT_FALSE(LoadProjectOptions(kept, SmallProject(), warnings, true));
   EXPECT_EQ(kept.m_nOldStageMode, 2);  // no defaults step: the constructed values stay
   ASSERT_FALSE(warnings.Empty());
   EXPECT_NE(warnings.List()[0].find("byte offset"), std::string::npos) << warnings.List()[0];
+}
+
+TEST(ProjectOption, DefaultEntriesAreNormalisedOnReadAndBeforeWrite) {
+  test::cTestFolder folder;
+  record::cOpenedFile file{"PrjOption.dat", test::StrayOptionsFileBytes(), record::g_nCurrentVersion};
+  // The file holds the stray values: a bare record read keeps them.
+  cProjectOption bare;
+  ASSERT_TRUE(record::ReadRecordBytes(bare, file, nullptr));
+  ASSERT_EQ(bare.m_entryDefChara.m_nAnimeSet, test::kStrayRow);
+  ASSERT_EQ(bare.m_entryDefItem.m_nSound, test::kStrayItemSound);
+
+  cProjectOption read;
+  std::string error;
+  ASSERT_TRUE(ReadProjectOptionBytes(read, file, SmallProject(), &error)) << error;
+  test::ExpectNormalisedDefaults(read, "read");
+
+  std::filesystem::create_directories("data");
+  test::WriteFile("data/PrjOption.dat", file.m_bytes);
+  cProjectOption loaded;
+  record::cLoadWarnings warnings;
+  ASSERT_TRUE(LoadProjectOptions(loaded, SmallProject(), warnings, true));
+  test::ExpectNormalisedDefaults(loaded, "loaded");
+
+  cProjectOption edited = test::OptionsWithStrayReferences();
+  ASSERT_TRUE(SaveProjectOptions(edited, SmallProject(), error)) << error;
+  cProjectOption written;
+  ASSERT_TRUE(record::ReadRecordFile(written, kProjectOptionPath, &error)) << error;
+  test::ExpectNormalisedDefaults(written, "written");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // byte-identical, the carried-item value, sharing of placed entries, corrupt files.
 #include <gtest/gtest.h>
 
+#include "big_stage.h"
 #include "model/palette/palette_files.h"
 #include "record/record_file.h"
 #include "stage/stage_file.h"
@@ -199,6 +200,56 @@ TEST(StageFile, CarriedItemIsThePlaceInTheItemSequence) {
   record::cByteWriter one;
   probe.Write(one);
   EXPECT_NE(out.Bytes().find(one.Bytes()), std::string::npos);
+}
+
+// The stage file as its format defines it, written piece by piece: the stage without
+// its cells, and every non-empty cell of each layer as its index and its entry's own
+// record with the cell's position (and a character's carried item) set.
+std::string CellByCellFile(const cStage& stage) {
+  cStage frame(stage);
+  frame.m_layerBlocks.ClearAll();
+  frame.m_layerCharas.ClearAll();
+  frame.m_layerItems.ClearAll();
+  record::cByteWriter frameBytes;
+  frameBytes.Int32(record::g_nCurrentVersion);
+  frame.Write(frameBytes);
+  record::cByteWriter lists;
+  model::WriteStagePaletteLists(stage.m_palette, lists);
+  const std::string& whole = frameBytes.Bytes();
+  const std::size_t cellsAt = whole.find(lists.Bytes()) + lists.Size();  // three zero counts follow
+
+  record::cByteWriter cells;
+  auto layer = [&cells](const auto& cellLayer, auto setExtra) {
+    cells.Int32(cellLayer.CountSet());
+    cellLayer.ForEach([&](int index, const auto& entry) {
+      auto placed = entry;
+      placed.m_nPosX = static_cast<std::int16_t>(index & (cellLayer.Pitch() - 1));
+      placed.m_nPosY = static_cast<std::int16_t>(index >> cellLayer.PitchShift());
+      setExtra(index, placed);
+      cells.Int32(index);
+      placed.Write(cells);
+    });
+  };
+  const std::vector<std::int32_t> order = stage.ItemOrder();
+  layer(stage.m_layerBlocks, [](int, auto&) {});
+  layer(stage.m_layerCharas,
+        [&](int index, model::cEdChara& chara) { chara.m_nExtra = stage.CarriedItemOf(index, chara, order); });
+  layer(stage.m_layerItems, [](int, auto&) {});
+  return whole.substr(0, cellsAt) + cells.Bytes() + whole.substr(cellsAt + 12);
+}
+
+TEST(StageFile, TheBenchmarkShapedStageIsSavedAsEveryCellWritesItself) {
+  test::cTestFolder folder;
+  cStage stage = bench::BigStage(96);
+  stage.PrepareForSave(Context());
+  ASSERT_GT(stage.m_layerCharas.CountSet(), 100);
+  const std::string want = CellByCellFile(stage);
+  std::string built;
+  ASSERT_TRUE(StageFileBytes(stage, Context(), built));
+  EXPECT_TRUE(built == want) << "built " << built.size() << " bytes, the format " << want.size();
+  std::string error;
+  ASSERT_TRUE(SaveStageFile(stage, "big.stg4_513", Context(), &error)) << error;
+  EXPECT_TRUE(test::ReadFile("big.stg4_513") == want);
 }
 
 TEST(StageFile, CorruptFilesAreRefused) {

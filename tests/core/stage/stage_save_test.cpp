@@ -13,6 +13,7 @@
 #include "stage/new_stage.h"
 #include "stage/stage_file.h"
 #include "stage/stage_loader.h"
+#include "stage/stage_saver.h"
 #include "support/test_folder.h"
 #include "text/stored_path.h"
 
@@ -155,6 +156,37 @@ TEST(StageSave, NoHeroWarnsAndAFailedWriteChangesNothing) {
   EXPECT_FALSE(result.m_messages[1].m_strText.empty());
   EXPECT_TRUE(f.m_doc.m_bStageModified);
   EXPECT_EQ(f.m_doc.m_strStagePath, ".\\data\\stg4\\dir.stg4_513");
+}
+
+// The saver writes its own copy on its thread: the stage may change while the file is
+// written, and the file and the document show the stage as it was when the save began.
+TEST(StageSave, TheSaverWritesTheStageAsItWasWhenTheSaveBegan) {
+  cFixture f;
+  f.m_doc.m_strStagePath = ".\\data\\stg4\\s.stg4_513";
+  f.m_doc.m_bStageOpen = true;
+  f.m_doc.m_bStageModified = true;
+  f.m_stage.m_strName = "begun";
+  cFixture::PlaceChara(f.m_stage, 4, 2, 0);
+  cStageSaver saver;
+  const cCommandResult begun = BeginSaveStage(f.m_doc, f.m_records, true, nullptr, saver);
+  ASSERT_TRUE(begun.m_bOk);
+  ASSERT_TRUE(saver.Started());
+  EXPECT_TRUE(f.m_doc.m_bStageModified);  // not saved until the saver is done
+  f.m_stage.m_strName = "edited meanwhile";
+  const cCommandResult result = FinishSaveStage(f.m_doc, saver, begun);
+  ASSERT_TRUE(result.m_bOk);
+  EXPECT_FALSE(f.m_doc.m_bStageModified);
+  EXPECT_EQ(f.m_doc.m_strStagePath, ".\\data\\stg4\\s.stg4_513");
+  cStage read;
+  ASSERT_TRUE(LoadStageFile(read, "data\\stg4\\s.stg4_513", f.m_records.Context()));
+  EXPECT_EQ(read.m_strName, "begun");
+  EXPECT_EQ(read.FindHero(), std::make_pair(4, 2));
+
+  // Nothing to write: no saver runs and the first half's answer stands.
+  cStageSaver idle;
+  const cCommandResult unchanged = BeginSaveStage(f.m_doc, f.m_records, true, nullptr, idle);
+  EXPECT_FALSE(idle.Started());
+  EXPECT_TRUE(FinishSaveStage(f.m_doc, idle, unchanged).m_bOk);
 }
 
 TEST(StageSave, CommandWritesTheCommonPaletteAndCancelKeepsTheStageFlag) {

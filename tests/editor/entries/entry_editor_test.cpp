@@ -18,11 +18,12 @@
 #include "palette/palette_command_ids.h"
 #include "palette/palette_window.h"
 #include "palette/palette_windows.h"
+#include "model/palette/palette_files.h"
+#include "model/palette/palette_inheritance.h"
 #include "record/byte_writer.h"
 #include "stage/stage_command_ids.h"
 #include "stage/stage_window.h"
-#include "support/factory_project.h"
-#include "support/test_folder.h"
+#include "editor/support/editor_fixture.h"
 #include "ui/graphic_list_dialog.h"
 #include "ui/property_sheet.h"
 #include "ui/spin_edit.h"
@@ -31,12 +32,6 @@ namespace mn::editor {
 namespace {
 
 using model::eEntryRole;
-
-class cYesUi : public app::cStartupUi {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return true; }
-  void ShowError(const std::string&) override {}
-};
 
 // The widget of key on whichever page has it.
 template <class W>
@@ -76,17 +71,17 @@ std::string Bytes(const E& entry) {
   return out.TakeBytes();
 }
 
-class EntryEditor : public ::testing::Test {
+// The sample project with its last stage open and three undo levels.
+class EntryEditor : public test::cEditorTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(test::MakeFactoryProject(true, ".\\data\\stg4\\Default.stg4_513"));
-    ASSERT_TRUE(m_editor.Initialize(m_ui));
-    m_pStage = m_editor.StageWindow();
+    ASSERT_TRUE(MakeProject(".\\data\\stg4\\Default.stg4_513"));
+    ASSERT_TRUE(StartEditor());
+    m_pStage = m_editor->StageWindow();
     ASSERT_TRUE(Project().m_document.m_bStageOpen);
     Project().m_stage.m_nUndoLevels = 3;
     Project().m_undo.SetupUndoHistory(Project().m_stage);
   }
-  app::cProject& Project() { return m_editor.Project(); }
   stage::cStage& Stage() { return Project().m_stage; }
   std::unique_ptr<cEntryEditor> Make(eEntryRole role, int kind, long long index, cEntryEditorHooks hooks = {},
                                      model::cEntryBase* fallback = nullptr) {
@@ -118,9 +113,6 @@ class EntryEditor : public ::testing::Test {
     return cell;
   }
 
-  test::cTestFolder m_folder;
-  cYesUi m_ui;
-  cEditorApp m_editor;
   cStageWindow* m_pStage = nullptr;
 };
 
@@ -289,6 +281,30 @@ TEST_F(EntryEditor, ThePageAUserHadOpenComesBackAndThePaletteWindowOpensTheEdito
   EXPECT_TRUE(opened);
   EXPECT_EQ(Stage().m_palette.m_listCharas[1].m_strName, "via window");
   EXPECT_TRUE(Project().m_document.m_bStageModified);
+}
+
+TEST_F(EntryEditor, ACommonEditThroughThePaletteWindowIsInTheSavedFile) {
+  auto* windows = m_pStage->findChild<cPaletteWindows*>();
+  ASSERT_NE(windows, nullptr);
+  cPaletteWindow* window = windows->Window(model::kPaletteCommon, model::kKindItem);
+  window->SetSelected(1);
+  QTimer::singleShot(0, m_pStage, [] {
+    cEntryEditor* editor = cEntryEditor::Of(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    Type(*editor, "m_strName", QStringLiteral("saved"));
+    Choose(*editor, "m_nTakeType", 1);
+    editor->Sheet().Sheet().accept();
+  });
+  window->SendCommand(kPalCmdEdit);
+  ASSERT_TRUE(m_pStage->SendCommand(kCmdSaveCommonPalette));
+  model::cCommonPalette stored;
+  record::cLoadWarnings warnings;
+  const model::cEntryContext context =
+      model::MakeEntryContext(Project().m_database, Project().m_commonPalette, &Stage().m_palette);
+  ASSERT_TRUE(model::LoadCommonPalette(stored, Project().m_options, context, warnings, false));
+  EXPECT_EQ(stored.m_listItems[1].m_strName, "saved");
+  EXPECT_EQ(stored.m_listItems[1].m_nTakeType, 1);
+  EXPECT_EQ(Bytes(stored.m_listItems[1]), Bytes(Project().m_commonPalette.m_listItems[1]));
 }
 
 }  // namespace

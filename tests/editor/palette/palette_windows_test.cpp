@@ -17,8 +17,7 @@
 #include "palette/palette_windows.h"
 #include "palette/range_dialog.h"
 #include "stage/stage_command_ids.h"
-#include "support/factory_project.h"
-#include "support/test_folder.h"
+#include "editor/support/editor_fixture.h"
 #include "text/cp932.h"
 #include "ui/ask_dialogs.h"
 #include "ui/beeper.h"
@@ -30,24 +29,17 @@ namespace {
 using model::kPaletteCommon;
 using model::kPaletteStage;
 
-class cYesUi : public app::cStartupUi {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return true; }
-  void ShowError(const std::string&) override {}
-};
-
 // The editor started on the sample project, with its stage window and tool windows.
-class PaletteWindows : public ::testing::Test {
+class PaletteWindows : public test::cEditorTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(test::MakeFactoryProject(true));
-    ASSERT_TRUE(m_editor.Initialize(m_ui));
-    m_pStage = m_editor.StageWindow();
+    ASSERT_TRUE(MakeProject());
+    ASSERT_TRUE(StartEditor());
+    m_pStage = m_editor->StageWindow();
     m_pWindows = m_pStage->findChild<cPaletteWindows*>();
     ASSERT_NE(m_pWindows, nullptr);
     m_pWindows->SetBeeper(&m_beeper);
   }
-  app::cProject& Project() { return m_editor.Project(); }
   cPaletteWindow& Window(int palette, int kind) { return *m_pWindows->Window(palette, kind); }
   model::cEntryList<model::cEdBlock>& CommonBlocks() { return Project().m_commonPalette.m_listBlocks; }
   // Gives the common block list count usable entries named "b1", "b2", ..., entry i
@@ -77,9 +69,6 @@ class PaletteWindows : public ::testing::Test {
     return names;
   }
 
-  test::cTestFolder m_folder;
-  cYesUi m_ui;
-  cEditorApp m_editor;
   cStageWindow* m_pStage = nullptr;
   cPaletteWindows* m_pWindows = nullptr;
   cCountingBeeper m_beeper;
@@ -200,7 +189,7 @@ TEST_F(PaletteWindows, TheWindowsOfThePaletteTypeShowPerTheirFlags) {
   // Minimising the stage window hides its tool windows; restoring brings back the same.
   m_pStage->setWindowState(Qt::WindowMinimized);
   EXPECT_EQ(shown(), "000000-");
-  EXPECT_FALSE(m_editor.IdleLoop().Running());
+  EXPECT_FALSE(m_editor->IdleLoop().Running());
   m_pStage->setWindowState(Qt::WindowNoState);
   EXPECT_EQ(shown(), "000100-");
   ASSERT_TRUE(m_pStage->SendCommand(kCmdShowCommonPalette));
@@ -309,15 +298,15 @@ TEST_F(PaletteWindows, CharactersAnimateOnlyWhileTheirWindowShows) {
     EXPECT_EQ(stage::AnimatedCell(chara, model::kKindChara, tick, sources), cell) << tick;
 
   m_pWindows->RefreshAll();
-  EXPECT_FALSE(m_editor.IdleLoop().Running());  // the block windows show: nothing moves
+  EXPECT_FALSE(m_editor->IdleLoop().Running());  // the block windows show: nothing moves
   m_pStage->Session().SetPaletteType(model::kKindChara);
-  EXPECT_TRUE(m_editor.IdleLoop().Running());
+  EXPECT_TRUE(m_editor->IdleLoop().Running());
   m_pStage->setWindowState(Qt::WindowMinimized);
-  EXPECT_FALSE(m_editor.IdleLoop().Running());
+  EXPECT_FALSE(m_editor->IdleLoop().Running());
   m_pStage->setWindowState(Qt::WindowNoState);
-  EXPECT_TRUE(m_editor.IdleLoop().Running());
+  EXPECT_TRUE(m_editor->IdleLoop().Running());
   m_pStage->Session().SetPaletteType(model::kKindItem);
-  EXPECT_FALSE(m_editor.IdleLoop().Running());
+  EXPECT_FALSE(m_editor->IdleLoop().Running());
 }
 
 TEST_F(PaletteWindows, TheRangeDialogMovesCopiesAndDeletes) {

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/editor_app.h"
+#include "editor/support/editor_fixture.h"
 #include "entries/entry_editor.h"
 #include "ui/property_sheet.h"
 #include "editor/ui/ui_test_support.h"
@@ -27,19 +28,11 @@
 #include "ui/form_dialog.h"
 #include "stage/stage_view_area.h"
 #include "stage/stage_view_widget.h"
-#include "support/factory_project.h"
-#include "support/test_folder.h"
 #include "ui/ask_dialogs.h"
 #include "ui/spin_edit.h"
 
 namespace mn::editor {
 namespace {
-
-class cQuietUi : public app::cStartupUi {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return true; }
-  void ShowError(const std::string&) override {}
-};
 
 std::shared_ptr<const model::cEdBlock> UniqueBlock(int graphic, const char* name) {
   model::cEdBlock block;
@@ -50,18 +43,14 @@ std::shared_ptr<const model::cEdBlock> UniqueBlock(int graphic, const char* name
 
 // The sample project with its last stage open in the stage window, scrolled to the
 // top-left corner, with three undo levels.
-struct cStageEditing : ::testing::Test {
-  ::mn::test::cTestFolder m_folder;
-  cQuietUi m_ui;
+struct cStageEditing : test::cEditorTest {
   test::cRecordedBoxes m_boxes;
-  std::unique_ptr<cEditorApp> m_editor;
   cStageWindow* m_pWindow = nullptr;
   cStageViewWidget* m_pView = nullptr;
 
   void SetUp() override {
-    ASSERT_TRUE(::mn::test::MakeFactoryProject(true, ".\\data\\stg4\\Default.stg4_513"));
-    m_editor = std::make_unique<cEditorApp>();
-    ASSERT_TRUE(m_editor->Initialize(m_ui));
+    ASSERT_TRUE(MakeProject(".\\data\\stg4\\Default.stg4_513"));
+    ASSERT_TRUE(StartEditor());
     m_pWindow = m_editor->StageWindow();
     m_pView = m_pWindow->View();
     ASSERT_TRUE(Project().m_document.m_bStageOpen);
@@ -73,11 +62,6 @@ struct cStageEditing : ::testing::Test {
     Project().m_document.m_bStageModified = false;
     Session().ForceAllLayers(0);
   }
-  void TearDown() override {
-    if (m_editor) m_editor->Shutdown();
-  }
-
-  app::cProject& Project() { return m_editor->Project(); }
   stage::cStage& Stage() { return Project().m_stage; }
   cStageSession& Session() { return m_pWindow->Session(); }
   const model::cEdBlock* BlockAt(int x, int y) { return Stage().m_layerBlocks.Shared(Stage().CellIndex(x, y)).get(); }

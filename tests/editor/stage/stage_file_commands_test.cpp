@@ -22,9 +22,9 @@
 #include "stage/stage_file.h"
 #include "stage/stage_file_commands.h"
 #include "stage/stage_save.h"
-#include "support/factory_project.h"
 #include "support/test_folder.h"
 #include "text/stored_path.h"
+#include "editor/support/editor_fixture.h"
 #include "editor/ui/ui_test_support.h"
 #include "ui/wait_window.h"
 
@@ -33,12 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kDefaultStage = ".\\data\\stg4\\Default.stg4_513";
-
-class cQuietUi : public app::cStartupUi {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return true; }
-  void ShowError(const std::string& text) override { ADD_FAILURE() << text; }
-};
 
 // The placed blocks as "index:graphic" pairs: what a load or a save must keep.
 std::string BlockCells(const stage::cStage& stage) {
@@ -49,16 +43,16 @@ std::string BlockCells(const stage::cStage& stage) {
   return cells;
 }
 
-class StageFileCommands : public ::testing::Test {
+class StageFileCommands : public test::cEditorTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(mn::test::MakeFactoryProject(true));
-    StartEditor();
+    ASSERT_TRUE(MakeProject());
+    Start();
   }
 
-  void StartEditor() {
-    m_editor = std::make_unique<cEditorApp>();
-    ASSERT_TRUE(m_editor->Initialize(m_ui));
+  // The editor with the file dialog answered by the test.
+  void Start() {
+    ASSERT_TRUE(StartEditor());
     m_window = m_editor->StageWindow();
     m_window->FileCommands()->m_fnChooseFile = [this](const stage::cFileRequest& request) {
       m_requests.push_back(request);
@@ -66,7 +60,6 @@ class StageFileCommands : public ::testing::Test {
     };
   }
 
-  app::cProject& Project() { return m_editor->Project(); }
   stage::cStageDocument& Doc() { return Project().m_document; }
   stage::cStageContext Context() {
     return stage::StageContextOf(Project().m_database, Project().m_commonPalette, Project().m_options);
@@ -105,10 +98,7 @@ class StageFileCommands : public ::testing::Test {
     EXPECT_TRUE(seen);
   }
 
-  mn::test::cTestFolder m_folder;
-  cQuietUi m_ui;
   test::cRecordedBoxes m_boxes;
-  std::unique_ptr<cEditorApp> m_editor;
   cStageWindow* m_window = nullptr;
   std::vector<stage::cFileRequest> m_requests;
   std::optional<fs::path> m_answer;
@@ -321,7 +311,7 @@ TEST_F(StageFileCommands, ClosingAsksAboutAChangedStage) {
   };
   for (const cCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.m_eAnswer));
-    if (!m_editor) StartEditor();
+    if (!m_editor) Start();
     OpenDefaultStage();
     const int graphic = PlaceBlock(5, 5);
     fs::remove(text::NativePath(model::kProjectOptionPath));

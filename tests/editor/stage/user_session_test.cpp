@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/editor_app.h"
+#include "editor/support/editor_fixture.h"
 #include "editor/ui/ui_test_support.h"
 #include "palette/palette_window.h"
 #include "palette/palette_windows.h"
@@ -17,27 +18,18 @@
 #include "stage/stage_file_commands.h"
 #include "stage/stage_view_area.h"
 #include "stage/stage_view_widget.h"
-#include "support/factory_project.h"
-#include "support/test_folder.h"
 
 namespace mn::editor {
 namespace {
 
-class cQuietUi : public app::cStartupUi {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return true; }
-  void ShowError(const std::string& text) override { ADD_FAILURE() << text; }
-};
+using UserSession = test::cEditorTest;
 
-TEST(UserSession, PickPaintCopyUndoSaveCloseAndReopen) {
-  mn::test::cTestFolder folder;
+TEST_F(UserSession, PickPaintCopyUndoSaveCloseAndReopen) {
   test::cRecordedBoxes boxes;
-  ASSERT_TRUE(mn::test::MakeFactoryProject(true, ".\\data\\stg4\\Default.stg4_513"));
-  cQuietUi ui;
-  cEditorApp editor;
-  ASSERT_TRUE(editor.Initialize(ui));
-  cStageWindow& window = *editor.StageWindow();
-  app::cProject& project = editor.Project();
+  ASSERT_TRUE(MakeProject(".\\data\\stg4\\Default.stg4_513"));
+  ASSERT_TRUE(StartEditor());
+  cStageWindow& window = *Editor().StageWindow();
+  app::cProject& project = Project();
   stage::cStage& stage = project.m_stage;
   window.resize(800, 700);
   QApplication::processEvents();
@@ -102,7 +94,7 @@ TEST(UserSession, PickPaintCopyUndoSaveCloseAndReopen) {
     EXPECT_EQ(blockAt(x, y).m_nInheritData, 3) << x << "," << y;
   }
   for (const QString& caption : boxes.m_astrCaptions) EXPECT_NE(caption, QStringLiteral("エラー"));
-  editor.Shutdown();
+  StopEditor();  // while the boxes are still recorded
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST(KeyFilter, FunctionKeysReachAModelessDialogAsKeyDowns) {
   cCountingDialog dialog;
   auto* edit = new QLineEdit(&dialog);
   dialog.Create(0, true);
-  QApplication::setActiveWindow(&dialog);
+  ASSERT_TRUE(test::FocusIn(&dialog, edit));
   cWindowManager::Instance().InstallKeyFilter(*qApp);
   QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
   QApplication::sendEvent(edit, &f3);
@@ -198,7 +198,6 @@ TEST(KeyFilter, FunctionKeysReachAModelessDialogAsKeyDowns) {
   QApplication::sendEvent(edit, &ctrlUp);
   QApplication::processEvents();
   cWindowManager::Instance().RemoveKeyFilter(*qApp);
-  if (QApplication::activeWindow() != &dialog) GTEST_SKIP() << "no active window on this platform";
   EXPECT_EQ(dialog.m_anKeys, (std::vector<int>{Qt::Key_F3}));
   dialog.End(0);
 }

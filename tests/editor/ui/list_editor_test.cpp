@@ -8,6 +8,7 @@
 #include "text/cp932.h"
 #include "ui/ask_dialogs.h"
 #include "ui/edit_val.h"
+#include "ui/list_commands.h"
 #include "ui/list_editor.h"
 #include "ui_test_support.h"
 
@@ -83,22 +84,22 @@ TEST(ListEditor, CommandsNeedTheListFocusAndRefusalsBeep) {
   cSoundDialog dialog;
   dialog.m_source = {{"a", 1}};
   dialog.Create(0, true);
-  QApplication::setActiveWindow(&dialog);
-  dialog.m_pVolume->setFocus();
-  dialog.RunCommand(40032);  // delete, while the volume field has the focus
+  const cListSlots keys = *ListAcceleratorSlots(kListVariable, 1);
+  const cListSlots popup = *ListPopupSlots(kListVariable, 1);
+  ASSERT_TRUE(test::FocusIn(&dialog, dialog.m_pVolume));
+  dialog.RunCommand(keys[kSlotDelete]);  // while the volume field has the focus
   EXPECT_EQ(dialog.m_work.size(), 1u);
   EXPECT_EQ(dialog.m_beeper.m_nBeeps, 0);
 
-  dialog.m_pList->setFocus();
-  if (!dialog.m_pList->hasFocus()) GTEST_SKIP() << "no focus on this platform";
-  dialog.RunCommand(40032);  // the last record stays: minimum 1
+  ASSERT_TRUE(test::FocusIn(&dialog, dialog.m_pList));
+  dialog.RunCommand(keys[kSlotDelete]);  // the last record stays: minimum 1
   EXPECT_EQ(dialog.m_work.size(), 1u);
   EXPECT_EQ(dialog.m_beeper.m_nBeeps, 1);
-  dialog.RunCommand(40001);  // copy
-  dialog.RunCommand(40007);  // paste before it
+  dialog.RunCommand(keys[kSlotCopy]);
+  dialog.RunCommand(keys[kSlotPaste]);  // before it
   EXPECT_EQ(dialog.m_work.size(), 2u);
   EXPECT_EQ(dialog.m_pList->count(), 3);
-  dialog.RunCommand(40043);  // delete from the popup set
+  dialog.RunCommand(popup[kSlotDelete]);
   EXPECT_EQ(dialog.m_work.size(), 1u);
   dialog.End(0);
 }
@@ -148,18 +149,16 @@ TEST(ListEditor, MultiSelectionIsReadFromAndShownInTheWidget) {
 TEST(ListEditor, ModalDialogsTakeListKeysThroughTheirKeyDown) {
   cSoundDialog dialog;
   dialog.m_source = {{"a", 1}, {"b", 2}};
-  bool focused = false;
+  ::testing::AssertionResult focused = ::testing::AssertionFailure();
   QTimer::singleShot(0, &dialog, [&] {
-    QApplication::setActiveWindow(&dialog);
-    dialog.m_pList->setFocus();
-    focused = dialog.m_pList->hasFocus();
+    focused = test::FocusIn(&dialog, dialog.m_pList);
     dialog.OnKeyDown(Qt::Key_Delete, false);
     dialog.OnKeyDown(Qt::Key_I, false);  // Ctrl+I needs Ctrl
     dialog.End(1);
   });
   ASSERT_EQ(dialog.DoModal(), 1);
-  if (!focused) GTEST_SKIP() << "no focus on this platform";
-  EXPECT_EQ(dialog.m_anCommands, (std::vector<int>{40032}));
+  ASSERT_TRUE(focused);
+  EXPECT_EQ(dialog.m_anCommands, (std::vector<int>{(*ListAcceleratorSlots(kListVariable, 1))[kSlotDelete]}));
   EXPECT_EQ(dialog.m_work.size(), 1u);
 }
 

@@ -204,11 +204,11 @@ TEST(ListLogic, CommandsAreHandledOnlyWithFocusAndKnownIds) {
   f.m_list.m_anKeyCommands = *ListAcceleratorSlots(kListVariable, 1);
   f.m_list.m_anPopupCommands = *ListPopupSlots(kListVariable, 1);
   int result = -1;
-  EXPECT_FALSE(f.m_list.DispatchCommand(40032, false, &result));  // delete, other focus
+  EXPECT_FALSE(f.m_list.DispatchCommand(f.m_list.m_anKeyCommands[kSlotDelete], false, &result));  // other focus
   EXPECT_EQ(f.m_rows.size(), 3u);
   EXPECT_FALSE(f.m_list.DispatchCommand(0, true));
-  EXPECT_FALSE(f.m_list.DispatchCommand(40035, true));  // a command of set 2
-  EXPECT_TRUE(f.m_list.DispatchCommand(40043, true, &result));  // popup delete
+  EXPECT_FALSE(f.m_list.DispatchCommand((*ListAcceleratorSlots(kListVariable, 2))[kSlotDelete], true));
+  EXPECT_TRUE(f.m_list.DispatchCommand(f.m_list.m_anPopupCommands[kSlotDelete], true, &result));
   EXPECT_EQ(result, 1);
   EXPECT_EQ(f.m_rows.size(), 2u);
 }

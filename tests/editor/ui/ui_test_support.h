@@ -1,13 +1,30 @@
 #pragma once
 // Helpers of the editor framework tests: message boxes that are recorded instead of
 // shown, and a dialog that counts what the framework calls on it.
+#include <gtest/gtest.h>
+
 #include <QString>
+#include <QTest>
+#include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "ui/dialog.h"
 #include "ui/message_box.h"
 
 namespace mn::editor::test {
+
+// Activates window through the platform and gives target the focus. The offscreen
+// platform activates a shown window like any desktop does, so a test that cannot get
+// the focus fails instead of passing without its checks.
+inline ::testing::AssertionResult FocusIn(QWidget* window, QWidget* target) {
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window, 5000))
+    return ::testing::AssertionFailure() << "the window did not become active";
+  target->setFocus(Qt::OtherFocusReason);
+  if (!target->hasFocus()) return ::testing::AssertionFailure() << "the widget did not take the focus";
+  return ::testing::AssertionSuccess();
+}
 
 class cRecordedBoxes : public iMessageBoxes {
  public:

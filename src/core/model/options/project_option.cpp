@@ -1,6 +1,7 @@
 #include "model/options/project_option.h"
 
 #include "record/project_file.h"
+#include "record/record_file.h"
 
 namespace mn::model {
 namespace {
@@ -64,6 +65,15 @@ cInheritFlags cProjectOption::DefaultFlags(int situation, int kind) {
     flags[1] = 0;  // appearance conditions of blocks and items
   }
   return flags;
+}
+
+void cProjectOption::NormaliseDefaults(const cEntryContext& context) {
+  m_entryDefBlock.Normalise(context);
+  m_entryDefBlock.ValidateRefs(context.m_palettes);
+  m_entryDefChara.Normalise(context);
+  m_entryDefChara.ValidateRefs(context.m_palettes);
+  m_entryDefItem.Normalise(context);
+  m_entryDefItem.ValidateRefs(context.m_palettes);
 }
 
 int cProjectOption::DefPalette(int situation, int kind) const {
@@ -151,9 +161,20 @@ record::cDumpNode cProjectOption::Dump() const {
   return node;
 }
 
-bool LoadProjectOptions(cProjectOption& options, record::cLoadWarnings& warnings, bool writeBack) {
-  auto read = [&options](const std::string& path, std::string& error) {
-    return record::LoadRecord(options, path, &error);
+bool ReadProjectOptionBytes(cProjectOption& options, const record::cOpenedFile& file,
+                            const cEntryContext& context, std::string* error) {
+  cProjectOption fresh(options);
+  if (!record::ReadRecordBytes(fresh, file, error)) return false;
+  fresh.NormaliseDefaults(context);
+  options = std::move(fresh);
+  return true;
+}
+
+bool LoadProjectOptions(cProjectOption& options, const cEntryContext& context, record::cLoadWarnings& warnings,
+                        bool writeBack) {
+  auto read = [&options, &context](const std::string& path, std::string& error) {
+    record::cOpenedFile file;
+    return record::OpenForRead(path, file, &error) && ReadProjectOptionBytes(options, file, context, &error);
   };
   if (!writeBack) {
     std::string error;
@@ -170,7 +191,8 @@ bool LoadProjectOptions(cProjectOption& options, record::cLoadWarnings& warnings
   return source != record::eLoadSource::Defaults;
 }
 
-bool SaveProjectOptions(const cProjectOption& options, std::string& error) {
+bool SaveProjectOptions(cProjectOption& options, const cEntryContext& context, std::string& error) {
+  options.NormaliseDefaults(context);
   return record::SaveRecord(options, kProjectOptionPath, &error);
 }
 

@@ -11,6 +11,7 @@
 #include "model/entries/ed_item.h"
 #include "record/field_record.h"
 #include "record/load_warnings.h"
+#include "record/record_file.h"
 
 namespace mn::model {
 
@@ -54,6 +55,11 @@ class cProjectOption : public record::cFieldRecord {
   template <class E>
   const E& DefaultEntry() const;
 
+  // The three default entries normalised as every entry is after its read and before
+  // its write, their commands validated: new palette entries are copies of them, so a
+  // reference past the database must not travel into the palettes.
+  void NormaliseDefaults(const cEntryContext& context);
+
   // The built-in flag vectors: "ステージ" all 0; both placing situations all 1 except
   // the appearance conditions, and for characters facing, group and carried items.
   static cInheritFlags DefaultFlags(int situation, int kind);
@@ -83,10 +89,18 @@ inline constexpr const char* kDefInheritCountMismatchLog = "継承データの�
 inline constexpr const char* kProjectOptionPath = "data\\PrjOption.dat";
 inline constexpr const char* kDefaultProjectOptionPath = "default\\PrjOption.dat";
 
+// Reads the opened file into options (replaced only on success; members an old file
+// does not store keep the values options has), then normalises the default entries
+// against context: the database sizes and the common palette read before the options.
+bool ReadProjectOptionBytes(cProjectOption& options, const record::cOpenedFile& file,
+                            const cEntryContext& context, std::string* error);
+
 // data\PrjOption.dat, else default\PrjOption.dat (a failure there keeps the values the
-// options have); with writeBack, a fallback is written to data\ at once. False when
-// neither file could be read.
-bool LoadProjectOptions(cProjectOption& options, record::cLoadWarnings& warnings, bool writeBack = true);
-bool SaveProjectOptions(const cProjectOption& options, std::string& error);
+// options have), read as ReadProjectOptionBytes reads; with writeBack, a fallback is
+// written to data\ at once. False when neither file could be read.
+bool LoadProjectOptions(cProjectOption& options, const cEntryContext& context, record::cLoadWarnings& warnings,
+                        bool writeBack = true);
+// Normalises the default entries, then writes data\PrjOption.dat.
+bool SaveProjectOptions(cProjectOption& options, const cEntryContext& context, std::string& error);
 
 }  // namespace mn::model

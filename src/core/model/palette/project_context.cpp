@@ -10,8 +10,7 @@ cEntryContext cProjectContext::Context(const cStagePalette* stage) const {
   return MakeEntryContext(m_database, m_common, stage);
 }
 
-void LoadProjectContextReadOnly(cProjectContext& context, record::cLoadWarnings& warnings,
-                                bool withCommonPalette) {
+void LoadProjectContextReadOnly(cProjectContext& context, record::cLoadWarnings& warnings) {
   context.m_database.ApplyDefaults();
   context.m_database.ForEachTable([&warnings](auto& table, const char* file, int, bool) {
     std::string error;
@@ -20,10 +19,9 @@ void LoadProjectContextReadOnly(cProjectContext& context, record::cLoadWarnings&
     if (!record::LoadTable(table, std::string(kDefaultDatabaseFolder) + file, &error)) warnings.Add(error);
   });
   context.m_database.Normalize();
-  LoadProjectOptions(context.m_options, warnings, false);
-  if (withCommonPalette &&
-      !LoadCommonPalette(context.m_common, context.m_options, context.Context(nullptr), warnings, false))
+  if (!LoadCommonPalette(context.m_common, context.m_options, context.Context(nullptr), warnings, false))
     context.m_common.ResetToDefaults(context.m_options);
+  LoadProjectOptions(context.m_options, context.Context(nullptr), warnings, false);
 }
 
 }  // namespace mn::model

@@ -18,9 +18,9 @@ struct cProjectContext {
 };
 
 // Each database table from data\database\, else default\database\, else its built-in
-// rows; the options and (withCommonPalette) the common palette the same way, else their
-// defaults. Nothing is written. What fell back goes into warnings.
-void LoadProjectContextReadOnly(cProjectContext& context, record::cLoadWarnings& warnings,
-                                bool withCommonPalette);
+// rows; then the common palette and the options the same way, else their defaults, in
+// the editor's start-up order (so the tool reads every file as the editor does).
+// Nothing is written. What fell back goes into warnings.
+void LoadProjectContextReadOnly(cProjectContext& context, record::cLoadWarnings& warnings);
 
 }  // namespace mn::model
