@@ -69,7 +69,12 @@ cEntryEditor::cEntryEditor(QWidget* parent, app::cProject& project, const cEntry
         m_nConditionsPage = i;
       }
     }
-    if (form.IndexOf("m_bbInherit[36]") >= 0 || form.IndexOf("m_bbInherit[12]") >= 0) {
+    // The flows' group of a character, the effect commands' group of an item (group 12
+    // of a character is its transparency, on another page).
+    const char* kindListFlag = subject.m_nKind == model::kKindChara  ? "m_bbInherit[36]"
+                               : subject.m_nKind == model::kKindItem ? "m_bbInherit[12]"
+                                                                     : nullptr;
+    if (kindListFlag && form.IndexOf(kindListFlag) >= 0) {
       // Until the flow editor is hosted here the flows and the effect commands are only
       // shown: a list that offers no edit command, and says so.
       auto* note = new QLabel(QString::fromUtf8(kKindListNote), &page);
