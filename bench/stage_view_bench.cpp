@@ -9,26 +9,16 @@
 #include <vector>
 
 #include "app/project.h"
+#include "bench_sheet.h"
 #include "stage/region.h"
 #include "stage/stage_view.h"
 
 namespace {
 using namespace mn;
+using bench::MakeSheet;
 
 constexpr int kViewWidth = 1280;
 constexpr int kViewHeight = 960;
-
-// An 8-bit sheet with see-through pixels scattered over it, masked when the editor
-// loads it transparent.
-void MakeSheet(media::cSurface& sheet, int width, int height, bool masked) {
-  sheet.CreateSurface(width, height, 8, masked);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const bool see = masked && (x * 3 + y) % 7 == 0;
-      *sheet.Pixel(x, y) = see ? 0 : static_cast<std::uint8_t>(16 + (x + 5 * y) % 192);
-      if (masked) *sheet.MaskPixel(x, y) = see ? 255 : 0;
-    }
-}
 
 struct cViewScene {
   std::unique_ptr<media::cEditorImages> m_images = std::make_unique<media::cEditorImages>();

@@ -30,14 +30,16 @@ enum class eFieldKind : std::int8_t {
                    // chooses (m_nIndex: 0 blocks, 1 characters, 2 items)
   Variable,        // variable selector: scope by the control m_szScopeKey (0 common,
                    // 1 stage), or the fixed scope m_nIndex (0, 1, 2 character)
-  Graphic,         // graphic number whose range follows the kind in m_szScopeKey; "一覧"
+  Graphic,         // graphic number whose range follows the kind in m_szScopeKey (or the
+                   // fixed sheet m_nIndex); "一覧" picks it (and the cell m_szCellKey
+                   // too, when it is editable)
   FormationParam,  // label and range from the formation table (m_nIndex 0..2)
   MoveTypeParam,   // label and range from the shot move-type table (m_nIndex 0..2)
   StatusRow,       // status row of the subject the control m_szScopeKey chooses
   SettingRow,      // setting row of the subject the control m_szScopeKey chooses
   SettingValue,    // option of the chosen setting row; stored lowest value + position
   Button,          // a push button; what it does is the dialog's, found by m_szKey
-  Label,           // a line of text; with a key, the text the rules give (State's label)
+  Label,           // a line of text; with a key, a line whose text the rules or the dialog give
   Group,           // a titled frame around the controls that follow
   Column,          // the controls that follow start a new column
 };
@@ -98,6 +100,8 @@ struct cFieldDesc {
   bool m_bShowOnly = false;          // shown, never editable
   bool m_bInline = false;            // placed beside the control before it
   const cFileChooserDesc* m_pChooser = nullptr;
+  // Graphic: the cell member that the picture list "一覧" sets together with the number.
+  const char* m_szCellKey = nullptr;
   // A variable selector lists the eight character variables instead while the control
   // m_szCharaVarKindKey holds m_nCharaVarKindValue and m_szCharaVarRowKey holds 0.
   const char* m_szCharaVarKindKey = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The parameter edit tool (and a right double-click): which placed object at a cell
-// the entry dialog opens on.
+// the entry editor opens on.
 #include "stage/stage.h"
 
 namespace mn::stage {

@@ -29,6 +29,7 @@ class cEditorApp : public QObject {
   cStageWindow* StageWindow() { return m_stageWindow.get(); }
   cIdleLoop& IdleLoop() { return m_idle; }
 
+
  private:
   // The sound back end outlives the players the project holds.
   audio::cSdlAudio m_audio;

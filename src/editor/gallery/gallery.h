@@ -55,5 +55,7 @@ void GalleryDatabase(cGallery& gallery);  // the database window, its pages and 
 void GalleryFlow(cGallery& gallery);   // the flow, condition and command editors
 void GallerySettings(cGallery& gallery);  // the project options, system and stage settings
 void GalleryTestPlay(cGallery& gallery);  // the game program's window during a test play
+void GalleryWorldMap(cGallery& gallery);  // the world map window, its palettes and dialogs
+void GalleryEntries(cGallery& gallery);  // the entry editors' pages in every role, "一覧"
 
 }  // namespace mn::editor

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "app/editor_app.h"
-#include "entries/entry_dialog.h"
 #include "gallery/gallery.h"
 #include "model/entries/entry_base.h"
 #include "palette/group_info_window.h"
@@ -13,7 +12,6 @@
 #include "stage/stage_command_ids.h"
 #include "stage/stage_window.h"
 #include "ui/ask_dialogs.h"
-#include "ui/graphic_list_dialog.h"
 
 namespace mn::editor {
 namespace {
@@ -43,27 +41,6 @@ void PaletteDialogs(cGallery& gallery, cStageWindow& stage) {
   window->SetSelected(1);
   gallery.Modal("palette-data-count", [window] { window->SendCommand(kPalCmdCount); });
   gallery.Modal("palette-move-range", [window] { window->SendCommand(kPalCmdRange); });
-  app::cProject& project = gallery.App().Project();
-  for (int kind = 0; kind < 3; ++kind) {
-    gallery.Modal(std::string("entry-dialog-") + kKindFiles[kind], [&, kind] {
-      const model::cPaletteLists& lists = project.m_commonPalette;
-      if (kind == model::kKindChara && lists.m_listCharas.Count() > 1) {
-        model::cEdChara entry = lists.m_listCharas[1];
-        EditEntryDialog(&stage, project, entry, kind, model::eEntryRole::CommonPalette);
-      } else if (kind == model::kKindItem && lists.m_listItems.Count() > 1) {
-        model::cEdItem entry = lists.m_listItems[1];
-        EditEntryDialog(&stage, project, entry, kind, model::eEntryRole::CommonPalette);
-      } else if (lists.m_listBlocks.Count() > 1) {
-        model::cEdBlock entry = lists.m_listBlocks[1];
-        EditEntryDialog(&stage, project, entry, kind, model::eEntryRole::CommonPalette);
-      }
-    });
-  }
-  gallery.Modal("graphic-list", [&] {
-    cGraphicListDialog dialog(&stage, model::kGraphicChara, 1, model::kMaxGraphicNo, app::GraphicSourcesOf(project));
-    int number = 3;
-    dialog.Ask(number);
-  });
   gallery.Modal("variable-name", [&] {
     std::string name = "sample";
     AskText(nullptr, QStringLiteral("変数名の入力"), name, 12);
@@ -90,6 +67,8 @@ void TakeGalleryPictures(cGallery& gallery) {
   GalleryFlow(gallery);
   GallerySettings(gallery);
   GalleryTestPlay(gallery);
+  GalleryWorldMap(gallery);
+  GalleryEntries(gallery);
 }
 
 }  // namespace mn::editor

@@ -2,12 +2,11 @@
 // of the window's list on its selected entry; a refused operation beeps and changes
 // nothing, a successful one refreshes what inherits from the palette.
 #include "app/project.h"
-#include "entries/entry_dialog.h"
+#include "entries/entry_editor.h"
 #include "palette/palette_command_ids.h"
 #include "palette/palette_window.h"
 #include "palette/palette_windows.h"
 #include "palette/range_dialog.h"
-#include "stage/entry_commit.h"
 #include "stage/palette_refresh.h"
 #include "stage/stage_session.h"
 #include "ui/ask_dialogs.h"
@@ -78,16 +77,16 @@ bool cPaletteWindows::RunCommand(cPaletteWindow& window, int command) {
         return ApplyRange(window, choice);
       }
       case kPalCmdEdit: {
-        model::cEntryList<E>& list = edit.List<E>();
-        if (index < 1 || index >= list.Count()) return Refused();
-        const model::eEntryRole role =
+        if (index < 1 || index >= edit.List<E>().Count()) return Refused();
+        cEntrySubject subject;
+        subject.m_eRole =
             palette == model::kPaletteCommon ? model::eEntryRole::CommonPalette : model::eEntryRole::StagePalette;
-        E work = list[static_cast<std::size_t>(index)];
-        if (!EditEntryDialog(&window, project, work, E::kKind, role)) return false;
-        const stage::cStageRecords records{project.m_stage, project.m_commonPalette, project.m_options,
-                                           project.m_database};
-        // The commit refreshes what inherits from the palette and marks it modified.
-        if (stage::CommitPaletteEntry<E>(records, project.m_document, palette, index, std::move(work))) Redraw();
+        subject.m_nKind = E::kKind;
+        subject.m_nIndex = index;
+        // Each commit (OK, Apply, a step) refreshed what inherits and marked the palette.
+        cEntryEditorHooks hooks;
+        hooks.m_fnCommitted = [this] { Redraw(); };
+        RunEntryEditor(&window, project, subject, std::move(hooks));
         return false;
       }
       default: return false;

@@ -6,7 +6,7 @@
 #include "app/editor_windows.h"
 #include "app/project.h"
 #include "base/error_log.h"
-#include "entries/entry_dialog.h"
+#include "entries/entry_editor.h"
 #include "model/options/project_option_forms.h"
 #include "model/palette/palette_inheritance.h"
 #include "settings/settings_messages.h"
@@ -18,10 +18,14 @@
 namespace mn::editor {
 namespace {
 
-// The entry dialog on a default entry: no parent is offered, and an edit counts as a
-// change of the page.
+// The entry editor on a default entry of the options being edited: no parent is
+// offered, and an edit counts as a change of the page.
 void EditDefault(cFormSheet& sheet, app::cProject& project, model::cEntryBase& entry, int kind) {
-  if (!EditEntryDialog(&sheet.Sheet(), project, entry, kind, model::eEntryRole::Default)) return;
+  cEntrySubject subject;
+  subject.m_eRole = model::eEntryRole::Default;
+  subject.m_nKind = kind;
+  subject.m_pDefault = &entry;
+  if (!RunEntryEditor(&sheet.Sheet(), project, subject)) return;
   sheet.Sheet().PageChanged(&sheet.Page(0));
 }
 

@@ -4,9 +4,8 @@
 #include <cstdlib>
 
 #include "app/project.h"
-#include "entries/entry_dialog.h"
+#include "entries/entry_editor.h"
 #include "stage/edit_lookup.h"
-#include "stage/entry_commit.h"
 #include "stage/flood_fill.h"
 #include "stage/line_tool.h"
 #include "stage/region.h"
@@ -28,11 +27,7 @@ class cWaitCursor {
 
 }  // namespace
 
-cStageTools::cStageTools(cStageSession& session)
-    : m_session(session),
-      m_fnEditEntry([&session](QWidget* parent, model::cEntryBase& entry, int kind) {
-        return EditEntryDialog(parent, session.Project(), entry, kind, model::eEntryRole::Placed);
-      }) {}
+cStageTools::cStageTools(cStageSession& session) : m_session(session) {}
 
 void cStageTools::SetMouseCell(int x, int y) {
   m_nMouseX = x;
@@ -191,23 +186,16 @@ void cStageTools::EditObjectAt() {
   m_nEditX = m_nMouseX;
   m_nEditY = m_nMouseY;
   m_session.ViewChanged();
-  switch (target.m_nKind) {
-    case stage::kPaletteTypeBlock: EditPlaced<model::cEdBlock>(target.m_nIndex, target.m_nKind); break;
-    case stage::kPaletteTypeChara: EditPlaced<model::cEdChara>(target.m_nIndex, target.m_nKind); break;
-    default: EditPlaced<model::cEdItem>(target.m_nIndex, target.m_nKind); break;
-  }
-}
-
-// Placed entries are shared by every cell they were stamped into, so the edit works on
-// a copy that replaces only this cell's entry.
-template <class E>
-void cStageTools::EditPlaced(int index, int kind) {
-  app::cProject& project = m_session.Project();
-  E copy = stage::LayerOf<E>(project.m_stage).At(index);
-  if (!m_fnEditEntry || !m_fnEditEntry(m_pDialogParent, copy, kind)) return;
-  const stage::cStageRecords records{project.m_stage, project.m_commonPalette, project.m_options, project.m_database};
-  if (stage::CommitPlacedEntry<E>(records, project.m_document, index, std::move(copy), m_session.UndoHook()))
-    m_session.StageEdited();
+  // Placed entries are shared by every cell they were stamped into: the editor works on
+  // a copy that replaces only this cell's entry, one undo step per commit.
+  cEntrySubject subject;
+  subject.m_eRole = model::eEntryRole::Placed;
+  subject.m_nKind = target.m_nKind;
+  subject.m_nIndex = target.m_nIndex;
+  cEntryEditorHooks hooks;
+  hooks.m_undo = m_session.UndoHook();
+  hooks.m_fnCommitted = [this] { m_session.StageEdited(); };
+  RunEntryEditor(m_pDialogParent, m_session.Project(), subject, std::move(hooks));
 }
 
 }  // namespace mn::editor

@@ -10,24 +10,16 @@
 
 class QWidget;
 
-namespace mn::model {
-class cEntryBase;
-}
-
 namespace mn::editor {
 
 class cStageSession;
 
 class cStageTools {
  public:
-  // Edits a copy of a placed entry of kind (a palette type); true when it changed.
-  using cEntryEditor = std::function<bool(QWidget* parent, model::cEntryBase& entry, int kind)>;
-
   explicit cStageTools(cStageSession& session);
 
-  // Where dialogs are owned; the entry dialog by default.
+  // Where dialogs are owned, the entry editor's among them.
   void SetDialogParent(QWidget* parent) { m_pDialogParent = parent; }
-  void SetEntryEditor(cEntryEditor editor) { m_fnEditEntry = std::move(editor); }
 
   // Every mouse message first sets the cell under the mouse.
   void SetMouseCell(int x, int y);
@@ -53,12 +45,9 @@ class cStageTools {
 
  private:
   void EditObjectAt();
-  template <class E>
-  void EditPlaced(int index, int kind);
 
   cStageSession& m_session;
   QWidget* m_pDialogParent = nullptr;
-  cEntryEditor m_fnEditEntry;
   int m_nMouseX = 0;
   int m_nMouseY = 0;
   // The left button's drag of the line and rectangle tools, and the pen's stroke.

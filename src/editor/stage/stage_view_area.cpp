@@ -1,16 +1,15 @@
 #include "stage/stage_view_area.h"
 
-#include <QGridLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
-#include <algorithm>
 
 #include "app/project.h"
 #include "stage/stage_session.h"
 #include "stage/stage_tools.h"
 #include "stage/stage_view_widget.h"
+#include "ui/view_bars.h"
 
 namespace mn::editor {
 namespace {
@@ -39,15 +38,7 @@ cStageViewArea::cStageViewArea(cStageSession& session, cStageTools& tools, QWidg
       m_pHBar(new QScrollBar(Qt::Horizontal, this)),
       m_pVBar(new QScrollBar(Qt::Vertical, this)),
       m_pAutoTimer(new QTimer(this)) {
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(0);
-  grid->addWidget(m_pView, 0, 0);
-  grid->addWidget(m_pVBar, 0, 1);
-  grid->addWidget(m_pHBar, 1, 0);
-  // The bars never keep the focus: keys belong to the view.
-  m_pHBar->setFocusPolicy(Qt::NoFocus);
-  m_pVBar->setFocusPolicy(Qt::NoFocus);
+  LayOutViewWithBars(*this, m_pView, m_pHBar, m_pVBar);
   m_pView->installEventFilter(this);
   m_pView->SetToolSource([&tools] { return tools.ViewState(); });
   connect(m_pHBar, &QScrollBar::valueChanged, this, [this](int column) { m_pView->SetFirstCell(column, m_pVBar->value()); });
@@ -75,12 +66,8 @@ void cStageViewArea::ScrollTo(int column, int row) {
 void cStageViewArea::UpdateRanges() {
   const app::cProject& project = m_session.Project();
   const bool open = project.m_document.m_bStageOpen;
-  const int columns = m_pView->VisibleColumns();
-  const int rows = m_pView->VisibleRows();
-  m_pHBar->setRange(0, open ? std::max(0, project.m_stage.m_nWidth - columns) : 0);
-  m_pVBar->setRange(0, open ? std::max(0, project.m_stage.m_nHeight - rows) : 0);
-  m_pHBar->setPageStep(std::max(1, columns));
-  m_pVBar->setPageStep(std::max(1, rows));
+  SetViewBarRanges(m_pHBar, m_pVBar, open ? project.m_stage.m_nWidth : 0, open ? project.m_stage.m_nHeight : 0,
+                   m_pView->VisibleColumns(), m_pView->VisibleRows());
 }
 
 void cStageViewArea::ShowInitialView() {
@@ -164,11 +151,7 @@ void cStageViewArea::AutoScroll() {
     m_autoScroll.Reset();
     return;
   }
-  const cScrollPos now{m_pHBar->value(), m_pVBar->value()};
-  const cScrollPos next = m_autoScroll.Sample(m_lastPos.x(), m_lastPos.y(), m_pView->width(), m_pView->height(), now,
-                                              cScrollPos{m_pHBar->maximum(), m_pVBar->maximum()});
-  if (next.m_nX == now.m_nX && next.m_nY == now.m_nY) return;
-  ScrollTo(next.m_nX, next.m_nY);
+  if (!AutoScrollBars(m_autoScroll, m_lastPos, m_pView->size(), m_pHBar, m_pVBar)) return;
   // The same mouse position now lies over another cell.
   const QPoint cell = m_pView->CellAt(m_lastPos);
   m_tools.SetMouseCell(cell.x(), cell.y());

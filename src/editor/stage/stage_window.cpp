@@ -24,6 +24,7 @@
 #include "stage/test_play_commands.h"
 #include "ui/stored_placement.h"
 #include "ui/view_scroll_keys.h"
+#include "worldmap/world_map_opener.h"
 
 namespace mn::editor {
 cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
@@ -50,6 +51,7 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   RegisterDatabaseCommands(*this);
   RegisterSettingsCommands(*this);
   m_pTestPlay = AddTestPlayCommands(*this);
+  RegisterWorldMapCommand(*this);
 
   int menuCount = 0;
   const cMenuItem* menu = StageMenuItems(menuCount);

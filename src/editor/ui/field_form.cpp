@@ -323,11 +323,24 @@ void cFieldForm::OnSideButton(int index) {
     *ref.m_pText = stored;
     MemberChanged(index);
   } else if (field.m_eKind == K::Graphic) {
-    int number = static_cast<int>(ref.Int());
-    const int kind = static_cast<int>(Values().Value(field.m_szScopeKey, 0));
-    if (!m_pContext->PickGraphic(owner, kind, number)) return;
-    ref.SetInt(number);
+    // The cell comes along where the form edits one and the sheet has cells to pick.
+    const int cellIndex = IndexOf(field.m_szCellKey);
+    const cFieldRef cell = cellIndex >= 0 ? Ref(cellIndex) : cFieldRef{};
+    const cFieldState& cellState = State(cellIndex >= 0 ? cellIndex : index);
+    const bool cellEditable = cell.IsNumber() && cellState.m_bEnabled;
+    const cFieldState& state = State(index);
+    const int kind = field.m_szScopeKey ? static_cast<int>(Values().Value(field.m_szScopeKey, 0)) : field.m_nIndex;
+    const stage::cGraphicSheet sheet = stage::GraphicSheetFor(kind, static_cast<int>(state.m_nMin),
+        static_cast<int>(state.m_nMax), cellEditable, static_cast<int>(cellState.m_nMin),
+        static_cast<int>(cellState.m_nMax));
+    stage::cGraphicPick pick{static_cast<int>(ref.Int()), cellEditable ? static_cast<int>(cell.Int()) : 0};
+    if (!m_pContext->PickGraphic(owner, sheet, pick)) return;
+    ref.SetInt(pick.m_nNumber);
     MemberChanged(index);
+    if (sheet.m_bCells) {
+      cell.SetInt(pick.m_nCell);
+      MemberChanged(cellIndex);
+    }
   } else if (field.m_eKind == K::Variable) {
     const int scope = State(index).m_nVarScope;
     // Selectors of a fixed scope write the common names at once; switching ones do not.

@@ -81,9 +81,9 @@ bool cFormContext::RenameVariable(cWindow* owner, int scope, int number, bool wr
   return true;
 }
 
-bool cFormContext::PickGraphic(QWidget* owner, int kind, int& number) {
-  cGraphicListDialog dialog(owner, kind, 1, model::kMaxGraphicNo, app::GraphicSourcesOf(m_project));
-  return dialog.Ask(number);
+bool cFormContext::PickGraphic(QWidget* owner, const stage::cGraphicSheet& sheet, stage::cGraphicPick& pick) {
+  cGraphicListDialog dialog(owner, sheet, app::GraphicSourcesOf(m_project));
+  return dialog.Ask(pick);
 }
 
 }  // namespace mn::editor

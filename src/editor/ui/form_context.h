@@ -9,6 +9,7 @@
 
 #include "flow/flow_context.h"
 #include "record/field_desc.h"
+#include "stage/graphic_list.h"
 
 class QWidget;
 
@@ -40,8 +41,9 @@ class cFormContext {
   // writeNow writes the common names at once (selectors of a fixed scope). No variable
   // selected beeps and opens nothing. True when the name changed.
   bool RenameVariable(cWindow* owner, int scope, int number, bool writeNow);
-  // "一覧": the pictures of a graphic kind to pick a number from; true when picked.
-  bool PickGraphic(QWidget* owner, int kind, int& number);
+  // "一覧": the sheet of a graphic kind (numbers first..last, cells as the sheet says)
+  // to pick a number and a cell from; true when picked.
+  bool PickGraphic(QWidget* owner, const stage::cGraphicSheet& sheet, stage::cGraphicPick& pick);
 
   // Tests answer the file chooser themselves.
   using cFileDialog =

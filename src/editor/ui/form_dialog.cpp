@@ -50,6 +50,11 @@ void cFormPageDialog::OnInitDialog() {
   if (m_fnInit) m_fnInit();
 }
 
+void cFormPageDialog::OnCommand(int command) {
+  if (m_fnCommand && m_fnCommand(command)) return;
+  cDialog::OnCommand(command);
+}
+
 cFormSheet::cFormSheet(QWidget* owner, const QString& caption, std::span<const record::cFormPage> pages,
                        const record::iFieldRules& rules, cFormContext* context)
     : m_pSheet(std::make_unique<cPropertySheet>(owner, false, caption)) {
@@ -61,6 +66,11 @@ cFormSheet::cFormSheet(QWidget* owner, const QString& caption, std::span<const r
 
 cFormSheet::~cFormSheet() { m_pSheet.reset(); }
 
+void cFormSheet::Reload() {
+  for (auto& page : m_apPages)
+    if (page->Form().Bound()) page->Form().Reload();
+}
+
 bool cFormSheet::Run(record::cFieldRecord& work, std::function<bool()> commit) {
   for (auto& page : m_apPages) {
     page->SetRecord(&work);
@@ -68,6 +78,7 @@ bool cFormSheet::Run(record::cFieldRecord& work, std::function<bool()> commit) {
     page->SetChanged([this, changed] {
       for (auto& other : m_apPages)
         if (other.get() != changed && other->Form().Bound()) other->Form().Reload();
+      if (m_fnChanged) m_fnChanged();
     });
   }
   m_pSheet->SetCommit([this, commit = std::move(commit)] {

@@ -59,7 +59,10 @@ class cFormPageDialog : public cDialog {
   // What a window adds to the page at every opening, after the form is bound (a list
   // editor the table cannot say).
   void SetOnInit(std::function<void()> init) { m_fnInit = std::move(init); }
+  // Commands the window's own lists take first (true: done); the rest go to the form.
+  void SetOnCommand(std::function<bool(int)> command) { m_fnCommand = std::move(command); }
   void OnInitDialog() override;
+  void OnCommand(int command) override;
   cFieldForm& Form() { return m_form; }
 
  private:
@@ -67,6 +70,7 @@ class cFormPageDialog : public cDialog {
   record::cFieldRecord* m_pWork = nullptr;
   std::function<void()> m_fnChanged;
   std::function<void()> m_fnInit;
+  std::function<bool(int)> m_fnCommand;
 };
 
 class cFormSheet {
@@ -78,6 +82,10 @@ class cFormSheet {
   // work; false from it (a failed write, its message shown) keeps the sheet open.
   // True when the sheet closed with OK.
   bool Run(record::cFieldRecord& work, std::function<bool()> commit);
+  // Told after every change on any page, once the other pages show the record again.
+  void SetChanged(std::function<void()> changed) { m_fnChanged = std::move(changed); }
+  // The record changed from outside the sheet: every page shows it again.
+  void Reload();
   cPropertySheet& Sheet() { return *m_pSheet; }
   cFormPageDialog& Page(int index) { return *m_apPages[static_cast<std::size_t>(index)]; }
   int PageCount() const { return static_cast<int>(m_apPages.size()); }
@@ -85,6 +93,7 @@ class cFormSheet {
  private:
   std::unique_ptr<cPropertySheet> m_pSheet;
   std::vector<std::unique_ptr<cFormPageDialog>> m_apPages;
+  std::function<void()> m_fnChanged;
 };
 
 }  // namespace mn::editor

@@ -1,12 +1,12 @@
 #include "ui/graphic_list_dialog.h"
 
+#include <QFont>
 #include <QMouseEvent>
-#include <algorithm>
 #include <QPainter>
-#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "stage/graphic_list.h"
 #include "ui/surface_paint.h"
 
 namespace mn::editor {
@@ -21,6 +21,18 @@ class cPictureView : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     PaintSurface(painter, QPoint(0, 0), m_owner.Picture());
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    for (const stage::cSheetLabel& label : m_owner.Labels()) {
+      const QRect box(label.m_nX, label.m_nY, label.m_nWidth, label.m_nHeight);
+      const QString text = QString::fromStdString(label.m_strText);
+      // A dark outline keeps the number readable on any picture.
+      painter.setPen(Qt::black);
+      painter.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, text);
+      painter.setPen(Qt::white);
+      painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    }
   }
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) m_owner.ClickAt(event->pos().x(), event->pos().y(), false);
@@ -35,40 +47,49 @@ class cPictureView : public QWidget {
 
 }  // namespace
 
-cGraphicListDialog::cGraphicListDialog(QWidget* owner, int kind, int first, int last,
+cGraphicListDialog::cGraphicListDialog(QWidget* owner, const stage::cGraphicSheet& sheet,
                                        const stage::cGraphicSources& sources)
-    : cOkCancelDialog(nullptr, true), m_nKind(kind), m_nFirst(first), m_nLast(last), m_sources(sources) {
+    : cOkCancelDialog(nullptr, true), m_sheet(sheet), m_sources(sources) {
   if (owner) setParent(owner, windowFlags());
   setWindowTitle(QStringLiteral("グラフィック一覧"));
   auto* layout = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea(this);
-  m_pView = new cPictureView(*this, scroll);
+  m_pScroll = new QScrollArea(this);
+  m_pView = new cPictureView(*this, m_pScroll);
+  m_labels = stage::GraphicSheetLabels(m_sheet);
   Compose();
   m_pView->setFixedSize(m_picture.Width(), m_picture.Height());
-  scroll->setWidget(m_pView);
-  scroll->setMinimumWidth(std::min(m_picture.Width(), 12 * stage::kGraphicListCell) + 4);
-  scroll->setMinimumHeight(m_picture.Height() + 24);
-  layout->addWidget(scroll, 1);
+  m_pScroll->setWidget(m_pView);
+  // Wide enough for twenty cells and tall enough for fifteen, the size of one sheet.
+  m_pScroll->setMinimumWidth(std::min(m_picture.Width(), 20 * stage::kGraphicListCell + 40) + 24);
+  m_pScroll->setMinimumHeight(std::min(m_picture.Height(), 15 * stage::kGraphicListCell + 20) + 24);
+  layout->addWidget(m_pScroll, 1);
   AddOkCancel(*this, layout);
 }
 
 void cGraphicListDialog::Compose() {
-  stage::DrawGraphicList(m_picture, m_nKind, m_nFirst, m_nLast, m_nSelected, m_sources);
+  stage::DrawGraphicSheet(m_picture, m_sheet, m_selected, m_sources);
   if (m_pView) m_pView->update();
 }
 
-bool cGraphicListDialog::Ask(int& number) {
-  m_nSelected = number;
+bool cGraphicListDialog::Ask(stage::cGraphicPick& pick) {
+  m_selected = pick;
   Compose();
-  if (DoModal() != 1 || m_nSelected == 0) return false;
-  number = m_nSelected;
+  int x = 0, y = 0;
+  stage::GraphicSheetCellAt(m_sheet, m_selected, x, y);
+  // Once the dialog is laid out, the chosen cell is brought into view.
+  QTimer::singleShot(0, this, [this, x, y] {
+    m_pScroll->ensureVisible(x + stage::kGraphicListCell / 2, y + stage::kGraphicListCell / 2, 64, 64);
+  });
+  if (DoModal() != 1 || m_selected.m_nNumber < 0) return false;
+  pick.m_nNumber = m_selected.m_nNumber;
+  if (m_sheet.m_bCells) pick.m_nCell = m_selected.m_nCell;
   return true;
 }
 
 void cGraphicListDialog::ClickAt(int x, int y, bool doubleClick) {
-  const int n = stage::GraphicListNumberAt(x, y, m_nFirst, m_nLast);
-  if (n == 0) return;
-  m_nSelected = n;
+  const stage::cGraphicPick pick = stage::GraphicSheetPickAt(m_sheet, x, y);
+  if (pick.m_nNumber < 0) return;
+  m_selected = pick;
   Compose();
   if (doubleClick) OnCommand(kAskOk);
 }

@@ -46,6 +46,15 @@ class cListEditor : public cControl {
     const auto* access = dynamic_cast<const cRecordVectorAccess<R>*>(m_pAccess.get());
     return access ? &access->Clipboard() : nullptr;
   }
+  // Puts records copied elsewhere into this list's clipboard; false when the list is
+  // not bound to records of type R.
+  template <class R>
+  bool SetClipboard(std::vector<R> records) {
+    auto* access = dynamic_cast<cRecordVectorAccess<R>*>(m_pAccess.get());
+    if (!access) return false;
+    access->SetClipboard(std::move(records));
+    return true;
+  }
   // Rows the dialog fills itself (CP932 texts): only selection handling applies.
   void AttachRows(cDialog& owner, QListWidget* list, int id, std::vector<std::string> rows,
                   const cListOptions& options);

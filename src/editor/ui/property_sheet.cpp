@@ -71,7 +71,14 @@ cDialog* cPropertySheet::CurrentPage() const {
   return m_apPages[static_cast<std::size_t>(index)];
 }
 
+int cPropertySheet::CurrentIndex() const { return m_pTabs->currentIndex(); }
+
 void cPropertySheet::SetCurSel(int index) { m_pTabs->setCurrentIndex(index); }
+
+void cPropertySheet::SetHeader(QWidget* header) {
+  header->setParent(this);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, header);
+}
 
 void cPropertySheet::RedrawCurrentPage() {
   if (cDialog* page = CurrentPage()) page->update();

@@ -23,7 +23,10 @@ class cPropertySheet : public QDialog {
   // page when non-zero. Modeless: 0 at once; the sheet stays open.
   int Run();
   cDialog* CurrentPage() const;
+  int CurrentIndex() const;
   void SetCurSel(int index);
+  // A line above the pages (what the pages edit, shared by all of them).
+  void SetHeader(QWidget* header);
   void RedrawCurrentPage();
   // A page changed its data: Apply becomes available.
   void PageChanged(cDialog* page);

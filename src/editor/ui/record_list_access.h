@@ -78,6 +78,8 @@ class cRecordVectorAccess : public cRecordListAccess {
   const std::vector<R>& Clipboard() const { return *m_pClipboard; }
   // Lists in different dialogs may share one clipboard; nullptr goes back to the own.
   void ShareClipboard(std::vector<R>* shared) { m_pClipboard = shared ? shared : &m_clipboard; }
+  // Records copied from elsewhere (a placed object cut from a view) to paste here.
+  void SetClipboard(std::vector<R> records) { *m_pClipboard = std::move(records); }
 
  private:
   typename record::cCheckedVector<R>::iterator Pos(int index) {

@@ -1,6 +1,6 @@
 // The rules a form asks while the user edits: force and enable rules of a few command
 // tables, the ranges and labels that follow a chosen formation or graphic kind, the
-// selectors over names, and the entry rules the entry dialog relies on.
+// selectors over names, and the entry rules the entry editors rely on.
 #include <gtest/gtest.h>
 
 #include "flow/command_catalogue.h"
@@ -133,13 +133,13 @@ TEST(CommandRules, SelectorsListNamesAndCharacterVariables) {
   EXPECT_EQ(rows.m_options, (std::vector<std::string>{"なし", "001 ジャンプ"}));
 }
 
-// The entry dialog's ranges: what the stand-in dialog got wrong.
+// The entry editors' ranges that follow the graphic kind and the role.
 struct cEntryForm {
   flow::cListTextContext m_names;
   model::cEntryFieldRules m_rules;
   std::span<const cFieldDesc> m_fields;
   cEntryForm(int kind, model::eEntryRole role, int excRows = 4)
-      : m_rules(kind, role, m_names, excRows), m_fields(model::EntryCommonForm(kind)) {}
+      : m_rules(kind, role, m_names, excRows), m_fields(model::EntryPages(kind)[0].m_fields) {}
   cFieldState State(record::cFieldRecord& entry, const char* key) {
     return m_rules.State(Field(m_fields, key), cFormValues(m_fields, entry));
   }
@@ -170,7 +170,7 @@ TEST(EntryRules, GraphicCellFollowsTheKindAndTheEntry) {
 
 TEST(EntryRules, ChangesMoveValuesIntoTheNewChoice) {
   cEntryForm block(model::kKindBlock, model::eEntryRole::CommonPalette);
-  const std::span<const cFieldDesc> form = model::BlockForm();
+  const std::span<const cFieldDesc> form = model::BlockPages()[0].m_fields;
   model::cEdBlock b;
   b.m_nGraphicKind = model::kGraphicChara;
   b.m_nGraphicFrame = 30;

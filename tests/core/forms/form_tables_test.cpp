@@ -34,6 +34,8 @@
 #include "stage/stage_options.h"
 #include "stage/stage_settings_pages.h"
 #include "stage/stage_settings_work.h"
+#include "worldmap/world_map.h"
+#include "worldmap/world_map_forms.h"
 
 namespace mn {
 namespace {
@@ -67,12 +69,6 @@ std::vector<cFormCase> Cases() {
       {"picture", Make<model::cPicture>(), model::PictureForm()},
       {"sound", Make<model::cSound>(), model::SoundForm()},
       {"bgm", Make<model::cBgm>(), model::BgmForm()},
-      {"block", Make<model::cEdBlock>(), model::BlockForm()},
-      {"chara", Make<model::cEdChara>(), model::CharaForm()},
-      {"item", Make<model::cEdItem>(), model::ItemForm()},
-      {"block dialog", Make<model::cEdBlock>(), model::EntryCommonForm(model::kKindBlock)},
-      {"chara dialog", Make<model::cEdChara>(), model::EntryCommonForm(model::kKindChara)},
-      {"item dialog", Make<model::cEdItem>(), model::EntryCommonForm(model::kKindItem)},
       {"key condition", Make<flow::cKeyCondition>(), flow::KeyConditionFields()},
       {"flow head", Make<flow::cFlow>(), flow::FlowHeadFields()},
       {"flow conditions", Make<flow::cFlow>(), flow::FlowConditionJudgeFields()},
@@ -80,6 +76,9 @@ std::vector<cFormCase> Cases() {
       {"variable reference", Make<flow::cVarReference>(), flow::VarReferenceFields()},
       {"stage options", Make<stage::cStageOptions>(), stage::StageOptionsForm()},
       {"new stage", Make<stage::cNewStageChoices>(), stage::NewStageForm()},
+      {"world map settings", Make<worldmap::cWorldMap>(), worldmap::WorldMapSettingsForm()},
+      {"world event", Make<worldmap::cWorldEvent>(), worldmap::WorldEventForm()},
+      {"world event page", Make<worldmap::cWorldEventPage>(), worldmap::WorldEventPageForm()},
   };
   auto pages = [&cases](const std::string& name, auto make, std::span<const record::cFormPage> list) {
     for (const record::cFormPage& page : list) cases.push_back({name + " " + page.m_szTitle, make, page.m_fields});
@@ -88,6 +87,9 @@ std::vector<cFormCase> Cases() {
   pages("system", Make<model::cSystemData>(), model::SystemPages());
   pages("stage settings", Make<stage::cStageSettingsWork>(), stage::StageSettingsPages());
   cases.push_back({"background", Make<stage::cStageBackground>(), stage::BackgroundForm()});
+  pages("block", Make<model::cEdBlock>(), model::BlockPages());
+  pages("chara", Make<model::cEdChara>(), model::CharaPages());
+  pages("item", Make<model::cEdItem>(), model::ItemPages());
   for (int kind = 1; kind <= flow::kConditionKindCount; ++kind)
     cases.push_back({"condition " + std::to_string(kind),
                      [kind] {

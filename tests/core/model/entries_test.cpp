@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -320,28 +321,57 @@ TEST(EntryDefaults, NewEntriesCarryTheirGroupCountsAndDefaults) {
   }
 }
 
-// Forms and group tables name members by text: a misspelt name would leave a control
-// unbound or a group uncopied.
-TEST(EntryForms, EveryFormAndGroupMemberIsRegistered) {
-  auto check = [](const record::cFieldRecord& entry, std::span<const cFieldDesc> form,
-                  std::span<const cGroupMember> groups, std::initializer_list<const char*> lists) {
+// The pages name members by text: a misspelt name would leave a control unbound. Every
+// registered member is on a page once (the player number, which has one value, never
+// shows), every group has one "継承→" box and one line, on the page of its controls,
+// and the control a selector or a range follows is on the selector's page.
+TEST(EntryForms, PagesShowEveryMemberOnceAndEveryGroupBesideItsControls) {
+  auto check = [](const record::cFieldRecord& entry, std::span<const record::cFormPage> pages,
+                  std::span<const cGroupMember> groups, int groupCount, std::vector<std::string> hidden) {
+    std::map<std::string, std::size_t> pageOf;
+    std::map<int, std::size_t> flagPage, hintPage;
+    std::vector<std::pair<std::size_t, std::string>> scopes;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      for (const cFieldDesc& d : pages[p].m_fields) {
+        if (const int g = InheritFlagGroup(d.m_szKey); g >= 0) {
+          EXPECT_EQ(flagPage.count(g), 0u) << d.m_szKey;
+          flagPage[g] = p;
+        } else if (const int h = InheritHintGroup(d.m_szKey); h >= 0) {
+          hintPage[h] = p;
+        } else if (d.Binds()) {
+          EXPECT_EQ(pageOf.count(d.m_szKey), 0u) << d.m_szKey;
+          pageOf[d.m_szKey] = p;
+          if (d.m_szScopeKey) scopes.emplace_back(p, d.m_szScopeKey);
+        }
+      }
+    }
     const record::cFieldRegistrar fields = entry.Fields(513);
-    auto known = [&](std::string_view name) {
-      for (const auto& f : fields.Numeric())
-        if (name == f.m_szName) return true;
-      for (const auto& t : fields.Strings())
-        if (name == t.m_szName) return true;
-      for (const char* list : lists)
-        if (name == list) return true;
-      return false;
+    std::size_t shown = 0;
+    auto member = [&](const std::string& name) {
+      const bool hide = std::find(hidden.begin(), hidden.end(), name) != hidden.end();
+      EXPECT_EQ(pageOf.count(name), hide ? 0u : 1u) << name;
+      shown += hide ? 0 : 1;
     };
-    for (const cFieldDesc& d : form) EXPECT_TRUE(known(d.m_szKey)) << d.m_szKey;
-    for (const cGroupMember& g : groups) EXPECT_TRUE(known(g.m_szMember)) << g.m_szMember;
-    EXPECT_EQ(form.size(), fields.Numeric().size() + fields.Strings().size());
+    for (const auto& f : fields.Numeric()) member(f.m_szName);
+    for (const auto& t : fields.Strings()) member(t.m_szName);
+    EXPECT_EQ(pageOf.size(), shown);  // no key names anything else
+    for (int g = 0; g < groupCount; ++g) {
+      ASSERT_EQ(flagPage.count(g), 1u) << "group " << g;
+      EXPECT_EQ(hintPage[g], flagPage[g]) << "group " << g;
+    }
+    EXPECT_EQ(flagPage.size(), static_cast<std::size_t>(groupCount));
+    for (const cGroupMember& m : groups) {
+      if (pageOf.count(m.m_szMember)) {
+        EXPECT_EQ(pageOf[m.m_szMember], flagPage[m.m_nGroup]) << m.m_szMember;
+      }
+    }
+    for (const auto& [page, scope] : scopes) EXPECT_EQ(pageOf[scope], page) << scope;
   };
-  check(cEdBlock(), BlockForm(), cEdBlock::Groups(), {"m_listConditions"});
-  check(cEdChara(), CharaForm(), cEdChara::Groups(), {"m_listConditions", "m_listFlows"});
-  check(cEdItem(), ItemForm(), cEdItem::Groups(), {"m_listConditions", "m_listCommands"});
+  check(cEdBlock(), BlockPages(), cEdBlock::Groups(), cEdBlock::kGroupCount, {});
+  check(cEdChara(), CharaPages(), cEdChara::Groups(), cEdChara::kGroupCount, {"m_nPlayerNo"});
+  check(cEdItem(), ItemPages(), cEdItem::Groups(), cEdItem::kGroupCount, {});
+  EXPECT_EQ(CharaPages().size(), 4u);
+  EXPECT_EQ(ItemPages().size(), 2u);
 }
 
 TEST(EntryRules, ControlsFollowTheValuesShown) {
@@ -381,7 +411,7 @@ TEST(EntryRules, ControlsFollowTheValuesShown) {
   EXPECT_FALSE(FieldEnabled(block, "m_nGraphicFrame", eEntryRole::CommonPalette, 2));  // kind "ブロック"
 
   enemy.m_nInheritPalette = kPaletteCommon;
-  ChangeInheritPalette(enemy, kPaletteNone);
+  ChangeInheritPalette(enemy, kPaletteNone, 0);
   EXPECT_FALSE(enemy.Inherits(23));
   EXPECT_EQ(InheritPaletteChoices(eEntryRole::StagePalette).size(), 2u);
   EXPECT_EQ(InheritPaletteChoices(eEntryRole::Default).size(), 1u);

@@ -14,7 +14,7 @@
 
 #include "editor/flow/flow_test_support.h"
 #include "editor/ui/ui_test_support.h"
-#include "entries/entry_dialog.h"
+#include "entries/entry_editor.h"
 #include "flow/chooser_dialog.h"
 #include "flow/command_catalogue.h"
 #include "flow/command_types.h"
@@ -23,6 +23,7 @@
 #include "model/entries/ed_chara.h"
 #include "ui/ask_dialogs.h"
 #include "ui/form_dialog.h"
+#include "ui/property_sheet.h"
 
 namespace mn::editor {
 namespace {
@@ -226,28 +227,26 @@ TEST_F(FlowEditorPage, InsertsThroughTheChoosersAndEditors) {
   page.End(0);
 }
 
-// Until the entry editors carry the flow page, the entry dialog opens it by a
-// button; the flows come back with the entry on OK.
-TEST_F(FlowEditorPage, EntryDialogReachesTheCharactersFlows) {
+// The last page of "キャラデータ" is the flow editor: a command inserted there comes
+// back with the entry on OK.
+TEST_F(FlowEditorPage, CharacterEditorCarriesTheFlowPage) {
   model::cEdChara chara;
   chara.m_nGraphicNo = 1;
   auto confirm = [](QDialog& dialog) { dynamic_cast<cDialog&>(dialog).RunCommand(kAskOk); };
   cModalScript script({[](QDialog& dialog) {
-                         QPushButton* flows = nullptr;
-                         for (QPushButton* button : dialog.findChildren<QPushButton*>())
-                           if (button->text() == QString::fromUtf8("フロー...")) flows = button;
-                         ASSERT_NE(flows, nullptr);
-                         flows->click();
-                         dynamic_cast<cDialog&>(dialog).RunCommand(kAskOk);
-                       },
-                       [](QDialog& dialog) {
-                         auto& page = dynamic_cast<cFlowEditorPage&>(dialog);
-                         page.Commands().Insert();
-                         page.RunCommand(kAskOk);
+                         cEntryEditor* editor = cEntryEditor::Of(&dialog);
+                         ASSERT_NE(editor, nullptr);
+                         ASSERT_NE(editor->FlowPage(), nullptr);
+                         EXPECT_EQ(editor->FlowPage()->Commands().Insert(), 1);
+                         editor->Sheet().Sheet().accept();
                        },
                        [](QDialog& dialog) { dynamic_cast<cChooserDialog&>(dialog).RunCommand(flow::kCmdGameWait); },
                        confirm});
-  ASSERT_TRUE(EditEntryDialog(nullptr, Project(), chara, model::kKindChara, model::eEntryRole::StagePalette));
+  cEntrySubject subject;
+  subject.m_eRole = model::eEntryRole::Default;
+  subject.m_nKind = model::kKindChara;
+  subject.m_pDefault = &chara;
+  ASSERT_TRUE(RunEntryEditor(nullptr, Project(), subject));
   ASSERT_EQ(chara.m_listFlows.size(), 1u);
   ASSERT_EQ(chara.m_listFlows[0].m_listCommands.size(), 1u);
   EXPECT_EQ(chara.m_listFlows[0].m_listCommands[0].m_nType, flow::kCmdGameWait);

@@ -14,6 +14,7 @@
 #include "editor/settings/sheet_driver.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/ui/ui_test_support.h"
+#include "entries/entry_editor.h"
 #include "model/options/project_option.h"
 #include "model/options/project_option_forms.h"
 #include "model/system/font_names.h"
@@ -30,6 +31,7 @@
 #include "text/cp932.h"
 #include "ui/ask_dialogs.h"
 #include "ui/form_context.h"
+#include "ui/property_sheet.h"
 
 namespace mn::editor {
 namespace {
@@ -96,13 +98,19 @@ TEST_F(SettingsWindows, ProjectOptionsWriteEveryKindOfControlAndCancelChangesNot
                                   d.Choose(1, "m_nDefPaletteStage[2]", 1);
                                   d.Click(1, "m_abbDefInherit[0]");
                                   d.Click(1, "m_abbDefInherit[143]");
-                                  // The default block through the entry dialog.
+                                  // The default block through the block editor.
                                   test::AnswerNextDialog([](QDialog& dialog) {
-                                    auto& entry = dynamic_cast<cFormDialog&>(dialog);
-                                    auto* name = qobject_cast<QLineEdit*>(entry.Form().Widgets(0).m_pMain);
+                                    cEntryEditor* editor = cEntryEditor::Of(&dialog);
+                                    ASSERT_NE(editor, nullptr);
+                                    EXPECT_EQ(editor->Subject().m_eRole, model::eEntryRole::Default);
+                                    cFieldForm* form = editor->FormWith("m_strName");
+                                    ASSERT_NE(form, nullptr);
+                                    auto* name =
+                                        qobject_cast<QLineEdit*>(form->Widgets(form->IndexOf("m_strName")).m_pMain);
+                                    ASSERT_NE(name, nullptr);
                                     name->setText(QStringLiteral("既定"));
                                     emit name->textEdited(name->text());
-                                    entry.RunCommand(kAskOk);
+                                    editor->Sheet().Sheet().accept();
                                   });
                                   d.Click(0, model::kDefBlockButton);
                                   d.Ok();

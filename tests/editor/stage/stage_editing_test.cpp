@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -18,6 +19,8 @@
 
 #include "app/editor_app.h"
 #include "editor/support/editor_fixture.h"
+#include "entries/entry_editor.h"
+#include "ui/property_sheet.h"
 #include "editor/ui/ui_test_support.h"
 #include "record/record_file.h"
 #include "stage/line_tool.h"
@@ -214,14 +217,23 @@ TEST_F(cStageEditing, TheEditToolEditsACopyOfThePlacedEntryInItsCellOnly) {
   Stage().m_layerCharas.Clear(Stage().CellIndex(5, 1));
   Stage().m_layerItems.Clear(Stage().CellIndex(5, 1));
   int edits = 0;
-  m_pWindow->Tools().SetEntryEditor([&edits](QWidget*, model::cEntryBase& entry, int kind) {
-    ++edits;
-    EXPECT_EQ(kind, stage::kPaletteTypeBlock);
-    entry.m_strName = "edited";
-    return true;
-  });
+  // The block editor that comes up is given a new name and closed with OK.
+  const auto rename = [this, &edits] {
+    QTimer::singleShot(0, m_pWindow, [&edits] {
+      cEntryEditor* editor = cEntryEditor::Of(QApplication::activeModalWidget());
+      ASSERT_NE(editor, nullptr);
+      ++edits;
+      EXPECT_EQ(editor->Subject().m_nKind, stage::kPaletteTypeBlock);
+      cFieldForm* form = editor->FormWith("m_strName");
+      auto* name = qobject_cast<QLineEdit*>(form->Widgets(form->IndexOf("m_strName")).m_pMain);
+      name->setText(QStringLiteral("edited"));
+      emit name->textEdited(name->text());
+      editor->Sheet().Sheet().accept();
+    });
+  };
   Session().SetPaletteType(stage::kPaletteTypeItem);  // the empty item cell falls back to the block
   Session().SetPaletteTool(stage::kToolEdit);
+  rename();
   Press(Qt::LeftButton, 3, 1);
   Release(Qt::LeftButton, 3, 1);
   EXPECT_EQ(edits, 1);
@@ -234,12 +246,14 @@ TEST_F(cStageEditing, TheEditToolEditsACopyOfThePlacedEntryInItsCellOnly) {
 
   // An empty cell opens nothing, yet the press marks the stage modified.
   Project().m_document.m_bStageModified = false;
+  QApplication::processEvents();
   Press(Qt::LeftButton, 5, 1);
   Release(Qt::LeftButton, 5, 1);
   EXPECT_EQ(edits, 1);
   EXPECT_TRUE(Project().m_document.m_bStageModified);
   // A right double-click edits in any tool.
   Session().SetPaletteTool(stage::kToolPen);
+  rename();
   QTest::mouseDClick(m_pView, Qt::RightButton, {}, Pos(4, 1));
   EXPECT_EQ(edits, 2);
   EXPECT_EQ(BlockAt(4, 1)->m_strName, "edited");

@@ -249,7 +249,7 @@ TEST(FieldForm, OkRefusesAnInvalidCodeAndAPathOutsideTheProject) {
   EXPECT_EQ(boxes.m_astrTexts[2], QStringLiteral("0除算が行われました！(hp = 0 / 0)"));
 }
 
-// The entry dialog refuses what the core refuses: a character's cell offset may be
+// An entry page refuses what the core refuses: a character's cell offset may be
 // negative; a block's cell stops at the sheet's last cell; a new kind moves the values.
 TEST(FieldForm, EntryDialogTakesItsRangesFromTheEntryRules) {
   mn::test::cTestFolder folder;
@@ -257,7 +257,7 @@ TEST(FieldForm, EntryDialogTakesItsRangesFromTheEntryRules) {
   app::cProject project;
   cFormContext context(project);
   const model::cEntryFieldRules charaRules(model::kKindChara, model::eEntryRole::CommonPalette, context.Names(), 1);
-  cFormDialog chara(nullptr, QStringLiteral("キャラ"), model::EntryCommonForm(model::kKindChara), charaRules,
+  cFormDialog chara(nullptr, QStringLiteral("キャラ"), model::EntryPages(model::kKindChara)[0].m_fields, charaRules,
                     &context);
   model::cEdChara c;
   c.m_nGraphicNo = 1;
@@ -269,7 +269,7 @@ TEST(FieldForm, EntryDialogTakesItsRangesFromTheEntryRules) {
   EXPECT_EQ(c.m_nGraphicFrame, -5);
 
   const model::cEntryFieldRules blockRules(model::kKindBlock, model::eEntryRole::CommonPalette, context.Names(), 1);
-  cFormDialog block(nullptr, QStringLiteral("ブロック"), model::EntryCommonForm(model::kKindBlock), blockRules,
+  cFormDialog block(nullptr, QStringLiteral("ブロック"), model::EntryPages(model::kKindBlock)[0].m_fields, blockRules,
                     &context);
   model::cEdBlock b;
   b.m_nGraphicNo = 1;

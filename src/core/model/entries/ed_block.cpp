@@ -63,9 +63,15 @@ record::cDumpNode cEdBlock::Dump() const { return DumpCommon(); }
 bool cEdBlock::ApplyInheritance(const cEntryList<cEdBlock>* common, const cEntryList<cEdBlock>* stage) {
   const cEdBlock* parent = FindParent(common, stage);
   if (!parent) return false;
-  CopyGroups(*parent, Index().m_fields, Index().m_texts);
-  if (Inherits(1) && parent != this) m_listConditions = parent->m_listConditions;
+  TakeGroups(*parent, m_bbInherit);
   return true;
+}
+
+void cEdBlock::TakeGroups(const cEdBlock& from, const cInheritFlags& mask) {
+  if (&from == this) return;
+  CopyGroups(from, mask, Index().m_fields, Index().m_texts);
+  auto take = [&mask](std::size_t group) { return group < mask.size() && mask[group] != 0; };
+  if (take(1)) m_listConditions = from.m_listConditions;
 }
 
 void cEdBlock::Normalise(const cEntryContext& context) {

@@ -33,6 +33,9 @@ class cEdBlock : public cEntryBase {
   // Takes every flagged group from the parent the source names; a source beyond its
   // list turns the palette off. False when there is no parent.
   bool ApplyInheritance(const cEntryList<cEdBlock>* common, const cEntryList<cEdBlock>* stage);
+  // Copies the groups set in mask (a flag vector of this kind) from another entry, its
+  // lists included: what inheritance does with the parent's values.
+  void TakeGroups(const cEdBlock& from, const cInheritFlags& mask);
   void Normalise(const cEntryContext& context);
   // An obtained item beyond its palette's item list becomes "なし".
   void ValidateItemRef(const flow::cPaletteSizes& sizes);

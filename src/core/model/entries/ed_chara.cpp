@@ -144,12 +144,16 @@ record::cDumpNode cEdChara::Dump() const {
 bool cEdChara::ApplyInheritance(const cEntryList<cEdChara>* common, const cEntryList<cEdChara>* stage) {
   const cEdChara* parent = FindParent(common, stage);
   if (!parent) return false;
-  CopyGroups(*parent, Index().m_fields, Index().m_texts);
-  if (parent != this) {
-    if (Inherits(4)) m_listConditions = parent->m_listConditions;
-    if (Inherits(36)) m_listFlows = parent->m_listFlows;
-  }
+  TakeGroups(*parent, m_bbInherit);
   return true;
+}
+
+void cEdChara::TakeGroups(const cEdChara& from, const cInheritFlags& mask) {
+  if (&from == this) return;
+  CopyGroups(from, mask, Index().m_fields, Index().m_texts);
+  auto take = [&mask](std::size_t group) { return group < mask.size() && mask[group] != 0; };
+  if (take(4)) m_listConditions = from.m_listConditions;
+  if (take(36)) m_listFlows = from.m_listFlows;
 }
 
 void cEdChara::Normalise(const cEntryContext& context) {

@@ -73,6 +73,9 @@ class cEdChara : public cEntryBase {
   record::cDumpNode Dump() const override;
 
   bool ApplyInheritance(const cEntryList<cEdChara>* common, const cEntryList<cEdChara>* stage);
+  // Copies the groups set in mask (a flag vector of this kind) from another entry, its
+  // lists included: what inheritance does with the parent's values.
+  void TakeGroups(const cEdChara& from, const cInheritFlags& mask);
   void Normalise(const cEntryContext& context);
   // Palette references inside the flows' commands.
   void ValidateRefs(const flow::cPaletteSizes& sizes) { flow::ValidatePaletteRefs(m_listFlows, sizes); }

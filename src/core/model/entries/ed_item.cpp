@@ -70,12 +70,16 @@ record::cDumpNode cEdItem::Dump() const {
 bool cEdItem::ApplyInheritance(const cEntryList<cEdItem>* common, const cEntryList<cEdItem>* stage) {
   const cEdItem* parent = FindParent(common, stage);
   if (!parent) return false;
-  CopyGroups(*parent, Index().m_fields, Index().m_texts);
-  if (parent != this) {
-    if (Inherits(1)) m_listConditions = parent->m_listConditions;
-    if (Inherits(12)) m_listCommands = parent->m_listCommands;
-  }
+  TakeGroups(*parent, m_bbInherit);
   return true;
+}
+
+void cEdItem::TakeGroups(const cEdItem& from, const cInheritFlags& mask) {
+  if (&from == this) return;
+  CopyGroups(from, mask, Index().m_fields, Index().m_texts);
+  auto take = [&mask](std::size_t group) { return group < mask.size() && mask[group] != 0; };
+  if (take(1)) m_listConditions = from.m_listConditions;
+  if (take(12)) m_listCommands = from.m_listCommands;
 }
 
 void cEdItem::Normalise(const cEntryContext& context) {

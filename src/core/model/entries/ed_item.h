@@ -35,6 +35,9 @@ class cEdItem : public cEntryBase {
   record::cDumpNode Dump() const override;
 
   bool ApplyInheritance(const cEntryList<cEdItem>* common, const cEntryList<cEdItem>* stage);
+  // Copies the groups set in mask (a flag vector of this kind) from another entry, its
+  // lists included: what inheritance does with the parent's values.
+  void TakeGroups(const cEdItem& from, const cInheritFlags& mask);
   void Normalise(const cEntryContext& context);
   void ValidateRefs(const flow::cPaletteSizes& sizes);
 

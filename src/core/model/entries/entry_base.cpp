@@ -23,6 +23,11 @@ cEntryBase::cEntryBase(int groups, int graphicKind)
     : m_nGraphicKind(static_cast<std::int8_t>(graphicKind)),
       m_bbInherit(static_cast<std::size_t>(groups), std::int8_t{0}) {}
 
+record::cFieldRef cEntryBase::FieldExtra(std::string_view name, int index) {
+  if (name != "m_bbInherit" || index < 0 || static_cast<std::size_t>(index) >= m_bbInherit.size()) return {};
+  return record::cFieldRef::Of(m_bbInherit[static_cast<std::size_t>(index)]);
+}
+
 void cEntryBase::ReadPosition(record::cByteReader& in) {
   m_nPosX = in.Read<std::int16_t>("the map column");
   m_nPosY = in.Read<std::int16_t>("the map row");
@@ -72,19 +77,22 @@ void cEntryBase::NormaliseSource(const flow::cPaletteSizes& sizes, int kind) {
   }
 }
 
-void cEntryBase::CopyGroups(const cEntryBase& parent, std::span<const int> fieldGroups,
+void cEntryBase::CopyGroups(const cEntryBase& from, const cInheritFlags& mask, std::span<const int> fieldGroups,
                             std::span<const int> textGroups) {
-  if (&parent == this) return;
+  if (&from == this) return;
+  auto take = [&mask](int group) {
+    return group >= 0 && static_cast<std::size_t>(group) < mask.size() && mask[static_cast<std::size_t>(group)] != 0;
+  };
   const record::cFieldRegistrar mine = Fields(record::g_nCurrentVersion);
-  const record::cFieldRegistrar theirs = parent.Fields(record::g_nCurrentVersion);
+  const record::cFieldRegistrar theirs = from.Fields(record::g_nCurrentVersion);
   const auto& to = mine.Numeric();
-  const auto& from = theirs.Numeric();
-  for (std::size_t i = 0; i < to.size() && i < from.size() && i < fieldGroups.size(); ++i)
-    if (Inherits(fieldGroups[i])) std::memcpy(to[i].m_pData, from[i].m_pData, to[i].ByteSize());
+  const auto& source = theirs.Numeric();
+  for (std::size_t i = 0; i < to.size() && i < source.size() && i < fieldGroups.size(); ++i)
+    if (take(fieldGroups[i])) std::memcpy(to[i].m_pData, source[i].m_pData, to[i].ByteSize());
   const auto& toTexts = mine.Strings();
   const auto& fromTexts = theirs.Strings();
   for (std::size_t i = 0; i < toTexts.size() && i < fromTexts.size() && i < textGroups.size(); ++i)
-    if (Inherits(textGroups[i])) *toTexts[i].m_pText = *fromTexts[i].m_pText;
+    if (take(textGroups[i])) *toTexts[i].m_pText = *fromTexts[i].m_pText;
 }
 
 bool cEntryBase::EqualCommon(const cEntryBase& other) const {

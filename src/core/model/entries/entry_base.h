@@ -3,6 +3,7 @@
 // the appearance conditions, the graphic, the mark, the name and the map position, and
 // the pieces of the stored layout they share. The entries know nothing of the database
 // or the palettes: owners hand them the sizes and parent lists they need.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,6 +23,8 @@ enum eInheritPalette : int { kPaletteNone = 0, kPaletteCommon = 1, kPaletteStage
 // Graphic kinds.
 enum eGraphicKind : int { kGraphicBlock = 0, kGraphicChara = 1, kGraphicItem = 2, kGraphicShot = 3, kGraphicExc = 4 };
 inline constexpr int kMaxGraphicNo = 119;
+// Not a graphic kind of an entry: what the picture list "一覧" of a mark number shows.
+inline constexpr int kMarkSheet = 5;
 
 using cInheritFlags = record::cCheckedVector<std::int8_t>;
 template <class E>
@@ -71,6 +74,12 @@ class cEntryBase : public record::cFieldRecord {
            m_bbInherit[static_cast<std::size_t>(group)] != 0;
   }
   void ClearInheritFlags() { std::fill(m_bbInherit.begin(), m_bbInherit.end(), std::int8_t{0}); }
+  bool AnyInherited() const {
+    return std::any_of(m_bbInherit.begin(), m_bbInherit.end(), [](std::int8_t flag) { return flag != 0; });
+  }
+
+  // "m_bbInherit[g]": the flag of group g, which the editors' "継承→" boxes edit.
+  record::cFieldRef FieldExtra(std::string_view name, int index) override;
 
  protected:
   explicit cEntryBase(int groups, int graphicKind);
@@ -88,9 +97,10 @@ class cEntryBase : public record::cFieldRecord {
   void FitInheritFlags(int groups);
   // A source naming an entry beyond its palette list becomes 0 / 0.
   void NormaliseSource(const flow::cPaletteSizes& sizes, int kind);
-  // Copies the registered members of every flagged group; fieldGroups gives the group
-  // of each registered numeric member, textGroups of each text (-1: never inherited).
-  void CopyGroups(const cEntryBase& parent, std::span<const int> fieldGroups,
+  // Copies from the registered members of every group set in mask; fieldGroups gives
+  // the group of each registered numeric member, textGroups of each text (-1: never
+  // inherited).
+  void CopyGroups(const cEntryBase& from, const cInheritFlags& mask, std::span<const int> fieldGroups,
                   std::span<const int> textGroups);
   // The parent named by the source, or nullptr (a source beyond its list turns the
   // palette off).

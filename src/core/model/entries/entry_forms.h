@@ -1,8 +1,10 @@
 #pragma once
 // The editing forms of the block, character and item entries as data (labels, ranges,
-// option texts), read by the entry editors' form builder. Members are named as the
-// entries register them; the inheritance group of a member comes from the entry's
-// Groups() table.
+// option texts), laid out in the pages of the entry editors and read by the editors'
+// form builder. Members are named as the entries register them; each inheritance group
+// has its "継承→" box ("m_bbInherit[g]") beside the group's first control, followed by a
+// line ("hint[g]") where the editor says whether the group is inherited. The group of a
+// member comes from the entry's Groups() table.
 #include <span>
 
 #include "record/field_desc.h"
@@ -10,18 +12,19 @@
 namespace mn::model {
 
 using record::cFieldDesc;
+using record::cFormPage;
 
 inline constexpr int kEntryNameMaxBytes = 20;
 // "データ数": entries a user may set in one palette list, not counting entry 0.
 inline constexpr int kMaxPaletteEntries = 999;
 
-std::span<const cFieldDesc> BlockForm();
-std::span<const cFieldDesc> CharaForm();
-std::span<const cFieldDesc> ItemForm();
-// What every entry of kind (kKindBlock ...) has: the name and the graphic with its kind,
-// number and cell ("ズレ" of a character). The entry dialog of the palette windows and
-// of the stage's parameter tool edits these.
-std::span<const cFieldDesc> EntryCommonForm(int kind);
+// "ブロックデータ" (one page), "キャラデータ" (the first three pages; the flows are the
+// fourth), "アイテムデータ" (the entry's page and the page of its effect commands).
+std::span<const cFormPage> BlockPages();
+std::span<const cFormPage> CharaPages();
+std::span<const cFormPage> ItemPages();
+// The pages of kind (kKindBlock ...).
+std::span<const cFormPage> EntryPages(int kind);
 
 // Texts of the inheritance sources, of the graphic kinds and of the mark display.
 std::span<const char* const> InheritPaletteNames();
@@ -39,5 +42,10 @@ cGraphicRange GraphicRange(int graphicKind, bool chara, int charaExcBmpRows);
 
 // The range and default of a block action's value X; false for actions without one.
 bool BlockActionRange(int action, int& min, int& max, int& defaultValue);
+
+// The group whose "継承→" box key is ("m_bbInherit[g]") or whose line it is ("hint[g]");
+// -1 for any other key.
+int InheritFlagGroup(const char* key);
+int InheritHintGroup(const char* key);
 
 }  // namespace mn::model

@@ -26,6 +26,13 @@ bool CommonRule(const cEntryBase& entry, std::span<const cGroupMember> groups, s
   return false;
 }
 
+// The entry index a palette selector keeps when its palette becomes palette.
+std::int16_t IndexForPalette(int palette, int index, int listSize) {
+  if (palette == kPaletteNone) return 0;
+  if (index >= 1 && index < listSize) return static_cast<std::int16_t>(index);
+  return static_cast<std::int16_t>(listSize > 1 ? 1 : 0);
+}
+
 }  // namespace
 
 std::span<const int> InheritPaletteChoices(eEntryRole role) {
@@ -80,12 +87,42 @@ void ChangeActionArea(cEdChara& chara, int area) {
   if (area == 3) chara.m_bHasGroup = 0;
 }
 
-void ChangeInheritPalette(cEntryBase& entry, int palette) {
+void ChangeInheritPalette(cEntryBase& entry, int palette, int listSize) {
   entry.m_nInheritPalette = static_cast<std::int8_t>(palette);
-  if (palette == kPaletteNone) {
-    entry.m_nInheritData = 0;
-    entry.ClearInheritFlags();
-  }
+  entry.m_nInheritData = IndexForPalette(palette, entry.m_nInheritData, listSize);
+  if (palette == kPaletteNone) entry.ClearInheritFlags();
+}
+
+void ChangeItemPalette(cEdBlock& block, int palette, int listSize) {
+  block.m_nItemPalette = static_cast<std::int8_t>(palette);
+  block.m_nItemIndex = IndexForPalette(palette, block.m_nItemIndex, listSize);
+}
+
+bool EntryFieldEnabled(int kind, const cEntryBase& entry, std::string_view member, eEntryRole role,
+                       int charaExcBmpRows) {
+  if (kind == kKindChara) return FieldEnabled(static_cast<const cEdChara&>(entry), member, role, charaExcBmpRows);
+  if (kind == kKindItem) return FieldEnabled(static_cast<const cEdItem&>(entry), member, role, charaExcBmpRows);
+  return FieldEnabled(static_cast<const cEdBlock&>(entry), member, role, charaExcBmpRows);
+}
+
+bool InheritFlagEnabled(int kind, const cEntryBase& entry, int group, eEntryRole role) {
+  if (entry.m_nInheritPalette == kPaletteNone) return false;
+  if (role != eEntryRole::Placed && role != eEntryRole::StagePalette) return false;
+  return !(kind == kKindChara && group == kCharaControlGroup && role == eEntryRole::Placed);
+}
+
+std::span<const cGroupMember> EntryGroups(int kind) {
+  return kind == kKindChara ? cEdChara::Groups() : kind == kKindItem ? cEdItem::Groups() : cEdBlock::Groups();
+}
+
+bool RestoreOwnGroup(int kind, cEntryBase& entry, const cEntryBase& own, int group) {
+  if (own.Inherits(group) || group < 0 || static_cast<std::size_t>(group) >= entry.m_bbInherit.size()) return false;
+  cInheritFlags mask(entry.m_bbInherit.size(), std::int8_t{0});
+  mask[static_cast<std::size_t>(group)] = 1;
+  if (kind == kKindChara) static_cast<cEdChara&>(entry).TakeGroups(static_cast<const cEdChara&>(own), mask);
+  else if (kind == kKindItem) static_cast<cEdItem&>(entry).TakeGroups(static_cast<const cEdItem&>(own), mask);
+  else static_cast<cEdBlock&>(entry).TakeGroups(static_cast<const cEdBlock&>(own), mask);
+  return true;
 }
 
 int StepEntryIndex(int index, int delta, int size) {

@@ -12,7 +12,7 @@ class cProjectOption;
 
 std::span<const record::cFormPage> ProjectOptionPages();
 
-// The buttons of "全般" that open the entry dialog on a default entry.
+// The buttons of "全般" that open the entry editor on a default entry.
 inline constexpr const char* kDefBlockButton = "defaultBlock";
 inline constexpr const char* kDefCharaButton = "defaultChara";
 inline constexpr const char* kDefItemButton = "defaultItem";

@@ -78,6 +78,12 @@ record::cDumpNode cCommonPalette::Dump() const { return DumpLists(); }
 
 cStagePalette::cStagePalette() { ResetEntryZero(); }
 
+cEntryParents ParentsOf(const cPaletteLists& common, const cPaletteLists* stage) {
+  return cEntryParents(common.m_listBlocks, common.m_listCharas, common.m_listItems,
+                       stage ? &stage->m_listBlocks : nullptr, stage ? &stage->m_listCharas : nullptr,
+                       stage ? &stage->m_listItems : nullptr);
+}
+
 flow::cPaletteSizes PaletteSizesOf(const cCommonPalette& common, const cStagePalette* stage) {
   flow::cPaletteSizes sizes;
   sizes.m_nCommonBlocks = common.m_listBlocks.Count();

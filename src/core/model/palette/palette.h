@@ -7,6 +7,7 @@
 #include "model/entries/ed_block.h"
 #include "model/entries/ed_chara.h"
 #include "model/entries/ed_item.h"
+#include "model/entries/entry_parents.h"
 #include "record/field_record.h"
 
 namespace mn::model {
@@ -76,6 +77,9 @@ class cStagePalette : public cPaletteLists {
  public:
   cStagePalette();
 };
+
+// The lists an edited entry may name as its parent; stage may be null (no stage open).
+cEntryParents ParentsOf(const cPaletteLists& common, const cPaletteLists* stage);
 
 // Entry counts of the six lists (entry 0 included); stage may be null (no stage open).
 flow::cPaletteSizes PaletteSizesOf(const cCommonPalette& common, const cStagePalette* stage);

@@ -1,0 +1,11 @@
+#pragma once
+// The world map window's commands: save and exit, undo and redo, the palette mode, the
+// two clears, the settings, and the popup menu's commands on the cursor cell.
+
+namespace mn::editor {
+
+class cWorldMapWindow;
+
+void RegisterWorldMapCommands(cWorldMapWindow& window);
+
+}  // namespace mn::editor
