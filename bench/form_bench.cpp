@@ -36,26 +36,18 @@ void OpenAndClose(editor::cFormDialog& dialog, record::cFieldRecord& work) {
   dialog.hide();
 }
 
-void BM_BuildAndBindCharaForm(benchmark::State& state) {
+// Every page of the character's field tables, each built and bound as a form of its own.
+void BM_BuildAndBindCharaPages(benchmark::State& state) {
   const model::cEntryFieldRules rules(model::kKindChara, model::eEntryRole::StagePalette, Bench().m_context.Names(), 2);
   for (auto _ : state) {
     model::cEdChara chara;
-    editor::cFormDialog dialog(nullptr, QStringLiteral("キャラデータ"), model::CharaForm(), rules, &Bench().m_context);
-    OpenAndClose(dialog, chara);
+    for (const record::cFormPage& page : model::CharaPages()) {
+      editor::cFormDialog dialog(nullptr, QString::fromUtf8(page.m_szTitle), page.m_fields, rules, &Bench().m_context);
+      OpenAndClose(dialog, chara);
+    }
   }
 }
-BENCHMARK(BM_BuildAndBindCharaForm)->Unit(benchmark::kMillisecond);
-
-void BM_OpenEntryDialog(benchmark::State& state) {
-  const model::cEntryFieldRules rules(model::kKindBlock, model::eEntryRole::CommonPalette, Bench().m_context.Names(), 2);
-  for (auto _ : state) {
-    model::cEdBlock block;
-    editor::cFormDialog dialog(nullptr, QStringLiteral("ブロック"), model::EntryCommonForm(model::kKindBlock), rules,
-                               &Bench().m_context);
-    OpenAndClose(dialog, block);
-  }
-}
-BENCHMARK(BM_OpenEntryDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndBindCharaPages)->Unit(benchmark::kMillisecond);
 
 void BM_OpenStageOptions(benchmark::State& state) {
   for (auto _ : state) {

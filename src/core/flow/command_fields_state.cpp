@@ -243,7 +243,8 @@ cFields Sound() {
 }
 
 cFields Bgm() {
-  static const cFieldDesc f[] = {Row(Pm(0, "BGM", K::Number), T::Bgm, "BGMの停止"), Pm(1, "ループ再生", K::Check),
+  static const cFieldDesc f[] = {Row(Pm(0, "BGM", K::Number), T::Bgm, "BGMの停止"),
+                                 Beside(Cmd(kPlayBgmButton, "再生", K::Button)), Pm(1, "ループ再生", K::Check),
                                  Parallel()};
   return f;
 }

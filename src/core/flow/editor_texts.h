@@ -45,4 +45,7 @@ inline constexpr const char* kMessageEmbedHelp =
     "　　　#C1_3z.　…　3桁に0埋め\n"
     "　　　#C1_3zp.　…　3桁に0埋めし、正の値なら「+」を付ける";
 
+// The key of "再生" in the editor of "BGMの再生": it previews the chosen tune.
+inline constexpr const char* kPlayBgmButton = "playBgm";
+
 }  // namespace mn::flow

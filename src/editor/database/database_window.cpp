@@ -4,6 +4,7 @@
 #include "database/effect_pages.h"
 #include "database/file_pages.h"
 #include "database/sword_page.h"
+#include "media/sound_preview.h"
 #include "model/database/database_forms.h"
 #include "text/cp932.h"
 #include "ui/message_box.h"
@@ -46,7 +47,12 @@ cDatabaseWindow::~cDatabaseWindow() {
   m_pSheet.reset();
 }
 
-bool cDatabaseWindow::Run() { return m_pSheet->Run() == 1; }
+bool cDatabaseWindow::Run() {
+  const bool ok = m_pSheet->Run() == 1;
+  // A tune "再生" started does not outlive the window.
+  StopBgmPreview(m_project.m_players);
+  return ok;
+}
 
 bool cDatabaseWindow::Commit() {
   for (const auto& page : m_apPages)

@@ -3,8 +3,12 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <type_traits>
 
+#include "app/project.h"
+#include "media/sound_preview.h"
 #include "model/database/database_forms.h"
+#include "ui/form_context.h"
 #include "ui/message_box.h"
 #include "ui/surface_paint.h"
 
@@ -82,8 +86,11 @@ cSoundPage<R>::cSoundPage(record::cCheckedVector<R>& table, std::span<const reco
     : cRecordPage<R>(table, fields, rules, &context, true, model::kMaxTableRows) {
   m_pPlay = AddPlayButton(this, this->FormColumn());
   this->FormColumn()->addStretch(1);
-  m_pPlay->setEnabled(false);
-  m_pPlay->setToolTip(QStringLiteral("このエディターには再生装置がまだありません"));
+  app::cPlayers& players = context.Project().m_players;
+  QObject::connect(m_pPlay, &QPushButton::clicked, this, [this, &players] {
+    if constexpr (std::is_same_v<R, model::cBgm>) PlayBgmPreview(this, players, this->Detail().m_strPath);
+    else PlaySoundPreview(this, players, this->Detail().m_strPath);
+  });
 }
 
 template class cSoundPage<model::cSound>;

@@ -36,8 +36,8 @@ class cPicturePage : public cRecordPage<model::cPicture> {
   std::string m_strShownPath;
 };
 
-// Sounds and music: "再生" plays the entry's file through the editor's players. While
-// the editor has no player for a kind, the button stays disabled.
+// Sounds and music: "再生" plays the entry's file through the editor's players (a tune
+// loops until another plays or the window closes).
 template <class R>
 class cSoundPage : public cRecordPage<R> {
  public:

@@ -9,6 +9,7 @@
 
 #include "app/project.h"
 #include "entries/entry_header.h"
+#include "flow/command_types.h"
 #include "flow/edit_scope.h"
 #include "flow/flow_edit_context.h"
 #include "flow/flow_editor_page.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr const char* kCaptions[] = {"ブロックデータ", "キャラデータ", "アイテムデータ"};
 constexpr const char* kEditorProperty = "mnEntryEditor";
-constexpr int kConditionListId = 3000;
+constexpr int kAppearanceListId = 3000;
 constexpr int kEffectListId = 3001;
 // A line beside a "継承→" box shows this many pixels; the whole text is its tool tip.
 constexpr int kHintWidth = 220;
@@ -165,7 +166,7 @@ void cEntryEditor::Reloaded() {
 }
 
 void cEntryEditor::AttachConditions(cDialog& page) {
-  AttachConditionList(m_conditions, page, m_pConditions, kConditionListId, 1, &m_pWork->m_listConditions,
+  AttachConditionList(m_conditions, page, m_pConditions, kAppearanceListId, 1, &m_pWork->m_listConditions,
                       *m_pConditionContext);
 }
 

@@ -10,6 +10,7 @@
 #include "flow/flow_edit_context.h"
 #include "flow/flow_editing.h"
 #include "flow/flow_editor_page.h"
+#include "media/sound_preview.h"
 #include "ui/message_box.h"
 
 namespace mn::editor {
@@ -46,6 +47,9 @@ cCommandDialog::cCommandDialog(QWidget* owner, cFlowEditContext& context, const 
   if (context.Scope().m_bInFlow && flow::FlowTypeOf(set, type) == flow::kCmdGetItem)
     Layout()->insertWidget(at++, NoteLabel(this, flow::kGetItemFlowNote));
   Form().SetButton("m_listFlows", [this] { EditHandedFlows(); });
+  Form().SetButton(flow::kPlayBgmButton, [this] {
+    if (m_pWork) PlayBgmRowPreview(this, m_context.Project(), m_pWork->Param(0));
+  });
 }
 
 cCommandDialog::~cCommandDialog() = default;

@@ -1,5 +1,6 @@
 #include "media/sound_preview.h"
 
+#include "app/project.h"
 #include "ui/message_box.h"
 
 namespace mn::editor {
@@ -23,6 +24,12 @@ bool PlayBgmPreview(QWidget* owner, app::cPlayers& players, const std::string& s
   players.m_bgm->SetTrack(0, storedPath);
   const bool played = players.m_bgm->PlayTrack(0, 0, true, false, true);
   return Report(owner, played, players.m_bgm->LastError());
+}
+
+bool PlayBgmRowPreview(QWidget* owner, app::cProject& project, int row) {
+  const auto& music = project.m_database.m_listBgm;
+  if (row <= 0 || row >= static_cast<int>(music.size())) return false;
+  return PlayBgmPreview(owner, project.m_players, music[static_cast<std::size_t>(row)].m_strPath);
 }
 
 void StopBgmPreview(app::cPlayers& players) {

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace mn::app {
+class cProject;
+}
+
 namespace mn::editor {
 
 // A sound effect (".wav", or ".mid" on the sequencer) by its stored path.
@@ -15,6 +19,9 @@ bool PlaySoundPreview(QWidget* owner, app::cPlayers& players, const std::string&
 // A tune (".ogg" or ".mid") on the music player's track 0, looping, restarted even when
 // it plays already.
 bool PlayBgmPreview(QWidget* owner, app::cPlayers& players, const std::string& storedPath);
+// "再生" beside a music choice: the tune of music table row (from 1) plays; "なし" and
+// a row the table does not have play nothing.
+bool PlayBgmRowPreview(QWidget* owner, app::cProject& project, int row);
 // Every tune stops: the window that played them is left.
 void StopBgmPreview(app::cPlayers& players);
 

@@ -6,6 +6,7 @@
 #include "app/editor_windows.h"
 #include "app/project.h"
 #include "base/error_log.h"
+#include "media/sound_preview.h"
 #include "record/record_file.h"
 #include "settings/background_list.h"
 #include "settings/size_change_run.h"
@@ -61,6 +62,12 @@ bool RunStageSettings(cStageWindow& window, cFormContext* given) {
   cFormPageDialog& basic = sheet.Page(0);
   cBackgroundList backgrounds(basic, work.m_listBackgrounds, context);
   basic.SetOnInit([&backgrounds] { backgrounds.Attach(); });
+  // "再生" plays the music chosen on the page.
+  for (int i = 0; i < sheet.PageCount(); ++i)
+    if (sheet.Page(i).Form().IndexOf(stage::kPlayStageBgm) >= 0)
+      sheet.Page(i).Form().SetButton(stage::kPlayStageBgm, [&sheet, &project, &work] {
+        PlayBgmRowPreview(&sheet.Sheet(), project, work.m_nBgm);
+      });
 
   const bool ok = sheet.Run(work, [&] {
     Apply(window, work);
@@ -72,6 +79,7 @@ bool RunStageSettings(cStageWindow& window, cFormContext* given) {
     return true;
   });
 
+  StopBgmPreview(project.m_players);
   // Closing, whichever way: the stage is validated, the history starts again for its
   // levels and size, and the stage window comes back in front.
   const std::string notice =

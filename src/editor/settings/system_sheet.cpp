@@ -6,6 +6,8 @@
 #include "app/editor_windows.h"
 #include "app/project.h"
 #include "flow/flow_field_rules.h"
+#include "media/sound_preview.h"
+#include "model/system/system_texts.h"
 #include "model/system/system_forms.h"
 #include "settings/font_preview.h"
 #include "settings/settings_layout.h"
@@ -35,6 +37,20 @@ bool RunSystemSettings(QWidget* owner, app::cProject& project, cFormContext* giv
     first.AddChangeHook([&work, preview](cControl*) { preview->ShowFace(work.m_nFont); });
   });
 
+  // "再生" beside each sound effect and each music choice plays what the page shows.
+  auto onButton = [&sheet](const std::string& key, std::function<void()> play) {
+    for (int i = 0; i < sheet.PageCount(); ++i)
+      if (sheet.Page(i).Form().IndexOf(key.c_str()) >= 0) sheet.Page(i).Form().SetButton(key.c_str(), play);
+  };
+  for (int i = 0; i < model::kSystemSeCount; ++i)
+    onButton(model::SePlayButton(i), [&sheet, &project, &work, i] {
+      PlaySoundPreview(&sheet.Sheet(), project.m_players, work.m_astrSePaths[static_cast<std::size_t>(i)]);
+    });
+  for (int i = 0; i < model::kMusicCount; ++i)
+    onButton(model::BgmPlayButton(i), [&sheet, &project, &work, i] {
+      PlayBgmRowPreview(&sheet.Sheet(), project, work.m_anBgm[static_cast<std::size_t>(i)]);
+    });
+
   bool committed = false;
   const bool ok = sheet.Run(work, [&] {
     std::string error;
@@ -46,6 +62,7 @@ bool RunSystemSettings(QWidget* owner, app::cProject& project, cFormContext* giv
     committed = true;
     return true;
   });
+  StopBgmPreview(project.m_players);
   if (committed) cEditorWindows::Instance().ProjectDataChanged();
   return ok;
 }

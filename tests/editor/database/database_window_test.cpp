@@ -20,6 +20,8 @@
 #include "database/database_window.h"
 #include "database/effect_pages.h"
 #include "database/file_pages.h"
+#include "media/bgm_player.h"
+#include "media/sound_preview.h"
 #include "database/list_buttons.h"
 #include "database/sword_page.h"
 #include "editor/ui/ui_test_support.h"
@@ -425,7 +427,7 @@ TEST_F(cDatabaseWindowTest, ExclusiveBitmapsAreReloadedAfterApplyAndFailuresAreS
   });
 }
 
-TEST_F(cDatabaseWindowTest, PicturesShowAndSoundsWaitForAPlayer) {
+TEST_F(cDatabaseWindowTest, PicturesShowAndSoundsPlay) {
   cDatabaseWindow window(nullptr, Project());
   RunWindow(window, [&] {
     Show(window, 7);
@@ -438,12 +440,27 @@ TEST_F(cDatabaseWindowTest, PicturesShowAndSoundsWaitForAPlayer) {
     EXPECT_FALSE(pictures.ShowPicture());
     ASSERT_EQ(m_boxes.m_astrTexts.size(), 1u);
     EXPECT_EQ(m_boxes.m_astrTexts[0], QString::fromUtf8(kLoadFailedText));
-    // No player yet: the buttons are there and cannot be pressed.
-    for (QPushButton* play : {static_cast<cSoundPage<model::cSound>&>(window.Page(8)).PlayButton(),
-                              static_cast<cSoundPage<model::cBgm>&>(window.Page(9)).PlayButton()}) {
-      EXPECT_EQ(play->text(), QString::fromUtf8(kPlayText));
-      EXPECT_FALSE(play->isEnabled());
-    }
+
+    // "再生" plays the entry's file; one that does not play says so.
+    Show(window, 8);
+    auto& sounds = static_cast<cSoundPage<model::cSound>&>(window.Page(8));
+    EXPECT_EQ(sounds.PlayButton()->text(), QString::fromUtf8(kPlayText));
+    sounds.ListWidget()->setCurrentRow(0);
+    sounds.PlayButton()->click();
+    EXPECT_EQ(m_boxes.m_astrTexts.size(), 1u);
+    TypeText(sounds.Form(), "m_strPath", "wave\\nothing.wav");
+    sounds.PlayButton()->click();
+    ASSERT_EQ(m_boxes.m_astrTexts.size(), 2u);
+    EXPECT_EQ(m_boxes.m_astrTexts[1], QString::fromUtf8(kLoadFailed));
+
+    Show(window, 9);
+    auto& music = static_cast<cSoundPage<model::cBgm>&>(window.Page(9));
+    music.ListWidget()->setCurrentRow(0);
+    music.PlayButton()->click();
+    EXPECT_EQ(m_boxes.m_astrTexts.size(), 2u);
+    const media::cBgmPlayer& bgm = *Project().m_players.m_bgm;
+    const std::string tune = music.Detail().m_strPath;
+    EXPECT_TRUE(bgm.OggPath(0) == tune || bgm.MidPath(0) == tune) << tune;
   });
 }
 

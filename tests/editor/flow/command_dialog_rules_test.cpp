@@ -2,12 +2,15 @@
 // its messages in order, the refusal of a too small distance over speed, the
 // flows that "フローの変更" hands over with their locked ID, the reference
 // selectors' rename, and the refusal to paste a distance condition into an
-// item's appearance conditions.
+// item's appearance conditions; "再生" of "BGMの再生".
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/players.h"
+#include "app/project.h"
 #include "editor/flow/flow_test_support.h"
 #include "editor/ui/ui_test_support.h"
 #include "flow/chooser_dialog.h"
@@ -20,7 +23,9 @@
 #include "flow/flow_editing.h"
 #include "flow/flow_editor_page.h"
 #include "flow/flow_lists.h"
+#include "media/bgm_player.h"
 #include "model/variables/var_name.h"
+#include "support/recording_audio.h"
 #include "support/test_folder.h"
 #include "text/cp932.h"
 #include "ui/ask_dialogs.h"
@@ -71,6 +76,33 @@ TEST_F(CommandDialogRules, CodeThatFailsTheCheckIsNotStored) {
   ASSERT_EQ(boxes.m_astrTexts.size(), 1u);
   EXPECT_EQ(boxes.m_astrTexts[0], QString::fromUtf8("オブジェクト \"xx.\" が認識できません！"));
   EXPECT_EQ(command.m_strText, "C5 = rand(0,5)");
+}
+
+// "再生" previews the tune the editor shows, before OK.
+TEST_F(CommandDialogRules, MusicCommandPreviewsTheChosenTune) {
+  ::mn::test::cRecordingAudio audio;
+  std::string message;
+  ASSERT_TRUE(app::OpenPlayers(Project().m_players, audio, message)) << message;
+  cFlowEditContext context(Project(), flow::CharaFlowScope(false));
+  flow::cFlowCommand command = flow::NewCommand(flow::kFlowSet, flow::kCmdBgm);
+  const auto& music = Project().m_database.m_listBgm;
+  ASSERT_GE(music.size(), 3u);
+  cModalScript script({[&](QDialog& dialog) {
+    auto& editor = dynamic_cast<cCommandDialog&>(dialog);
+    auto* row = qobject_cast<QComboBox*>(editor.Form().Widgets(0).m_pMain);
+    ASSERT_NE(row, nullptr);
+    row->setCurrentIndex(2);
+    emit row->activated(2);
+    auto* play = qobject_cast<QPushButton*>(editor.Form().Widgets(editor.Form().IndexOf(flow::kPlayBgmButton)).m_pMain);
+    ASSERT_NE(play, nullptr);
+    play->click();
+    editor.RunCommand(kAskCancel);
+  }});
+  EXPECT_FALSE(EditCommand(nullptr, context, command));
+  const media::cBgmPlayer& bgm = *Project().m_players.m_bgm;
+  const std::string& tune = music[2].m_strPath;
+  EXPECT_TRUE(bgm.OggPath(0) == tune || bgm.MidPath(0) == tune) << tune;
+  app::ClosePlayers(Project().m_players);
 }
 
 TEST_F(CommandDialogRules, MovementByTooShortADistanceIsRefused) {

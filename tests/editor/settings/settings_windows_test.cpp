@@ -15,6 +15,8 @@
 #include "editor/support/editor_fixture.h"
 #include "editor/ui/ui_test_support.h"
 #include "entries/entry_editor.h"
+#include "media/bgm_player.h"
+#include "media/sound_preview.h"
 #include "model/options/project_option.h"
 #include "model/options/project_option_forms.h"
 #include "model/system/font_names.h"
@@ -171,7 +173,15 @@ TEST_F(SettingsWindows, SystemSettingsWriteTheirPagesAndKeepAMissingFont) {
                                   d.Number(0, "m_n1UpScore", "5000");
                                   d.Click(2, "m_abStock[18]");
                                   d.Side(2, "m_astrSePaths[1]")->click();
-                                  EXPECT_FALSE(d.Enabled(2, model::SePlayButton(1).c_str()));  // no player yet
+                                  // "再生" plays what the page shows: the chosen file holds no sound.
+                                  d.Click(2, model::SePlayButton(1).c_str());
+                                  ASSERT_FALSE(m_boxes.m_astrTexts.empty());
+                                  EXPECT_EQ(m_boxes.m_astrTexts.back(), QString::fromUtf8(kLoadFailed));
+                                  d.Choose(2, "m_anBgm[0]", 1);
+                                  d.Click(2, model::BgmPlayButton(0).c_str());
+                                  const media::cBgmPlayer& bgm = *Project().m_players.m_bgm;
+                                  const std::string& tune = Project().m_database.m_listBgm[1].m_strPath;
+                                  EXPECT_TRUE(bgm.OggPath(0) == tune || bgm.MidPath(0) == tune) << tune;
                                   d.Number(2, "m_nTransG", "200");
                                   // Ranking columns follow their own mode's switch.
                                   d.Click(1, "m_bOn", "m_listRanking[1]");
