@@ -1,10 +1,14 @@
 #include "ui/combo_ctrl.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "ui/message_box.h"
 
 namespace mn::editor {
+namespace {
+constexpr int kMaxComboWidth = 240;
+}  // namespace
 
 void cComboCtrl::AttachCombo(cDialog& owner, QComboBox* combo, int id, cComboMap map,
                              const std::vector<std::string>& texts) {
@@ -20,6 +24,9 @@ void cComboCtrl::Fill(const std::vector<std::string>& texts) {
   const QSignalBlocker block(m_pCombo);
   m_pCombo->clear();
   for (const std::string& text : texts) m_pCombo->addItem(QString::fromStdString(text));
+  // A crowded row never cuts the choices short: the combo keeps the width of its longest
+  // text, within reason (a long list of names scrolls its popup instead).
+  m_pCombo->setMinimumWidth(std::min(m_pCombo->sizeHint().width(), kMaxComboWidth));
 }
 
 int cComboCtrl::DataAt(int position) const {

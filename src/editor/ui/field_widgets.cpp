@@ -22,6 +22,9 @@ namespace {
 using record::cFieldDesc;
 using K = record::eFieldKind;
 
+// Labels with a line longer than this many characters are notes that wrap.
+constexpr int kLongLabel = 24;
+
 QString Text(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
 
 QWidget* MainWidget(const cFieldDesc& field, QWidget* parent, cFieldWidgets& w) {
@@ -71,8 +74,13 @@ QWidget* MainWidget(const cFieldDesc& field, QWidget* parent, cFieldWidgets& w) 
     case K::Column:
       break;
   }
-  auto* label = new QLabel(Text(field.m_szLabel), parent);
-  label->setWordWrap(true);
+  // A note wraps within its column; a short label (a row or column heading) keeps its
+  // one line, so that the layout gives it the room it needs instead of cutting it.
+  const QString text = Text(field.m_szLabel);
+  auto* label = new QLabel(text, parent);
+  qsizetype longest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) longest = std::max(longest, line.size());
+  label->setWordWrap(longest > kLongLabel);
   return label;
 }
 
@@ -151,13 +159,16 @@ QWidget* BuildFieldWidgets(QWidget* parent, std::span<const cFieldDesc> fields, 
       w.m_pSide = new QPushButton(QString::fromUtf8(side), groupHost);
       w.m_pSide->setAutoDefault(false);
     }
+    // A box without a text of its own (its note follows beside it) takes no more room
+    // than the box.
+    const int stretch = field.m_eKind == K::Check && !(field.m_szLabel && *field.m_szLabel) ? 0 : 1;
     if (field.m_bInline && lastRow) {
       // Beside the control before it, with its own label in front.
       if (w.m_pLabel) lastRow->addWidget(w.m_pLabel);
-      lastRow->addWidget(w.m_pMain, 1);
+      lastRow->addWidget(w.m_pMain, stretch);
     } else {
       lastRow = new QHBoxLayout();
-      lastRow->addWidget(w.m_pMain, 1);
+      lastRow->addWidget(w.m_pMain, stretch);
       if (HasLabelColumn(field.m_eKind)) {
         if (w.m_pLabel) grid->addWidget(w.m_pLabel, row, 0);
         grid->addLayout(lastRow, row, 1);

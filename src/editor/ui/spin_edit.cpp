@@ -4,6 +4,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <algorithm>
 
 #include "ui/edit_val_core.h"
 
@@ -24,6 +27,21 @@ cSpinEdit::cSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
   setButtonSymbols(QAbstractSpinBox::NoButtons);
   setKeyboardTracking(true);
   lineEdit()->installEventFilter(this);
+}
+
+QSize cSpinEdit::WidthFor(const QString& sample, QSize base) const {
+  ensurePolished();
+  QStyleOptionSpinBox option;
+  initStyleOption(&option);
+  const QSize text(fontMetrics().horizontalAdvance(sample) + 4, base.height());
+  const QSize wanted = style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
+  return QSize(std::max(base.width(), wanted.width()), base.height());
+}
+
+QSize cSpinEdit::sizeHint() const { return WidthFor(QStringLiteral("-000000"), QAbstractSpinBox::sizeHint()); }
+
+QSize cSpinEdit::minimumSizeHint() const {
+  return WidthFor(QStringLiteral("-0000"), QAbstractSpinBox::minimumSizeHint());
 }
 
 void cSpinEdit::SetSpin(bool on) {

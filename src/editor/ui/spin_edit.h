@@ -23,6 +23,9 @@ class cSpinEdit : public QAbstractSpinBox {
   std::function<void()> m_fnFocusLost;
 
   void stepBy(int steps) override;
+  // Wide enough for six digits and a sign beside the arrows, however short the text.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
@@ -30,6 +33,7 @@ class cSpinEdit : public QAbstractSpinBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QSize WidthFor(const QString& sample, QSize base) const;
   bool m_bForwarding = false;  // the filtered input-method event on its way to the edit
 };
 
