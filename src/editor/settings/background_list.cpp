@@ -1,7 +1,7 @@
 #include "settings/background_list.h"
 
 #include "settings/background_dialog.h"
-#include "settings/settings_layout.h"
+#include "ui/form_placement.h"
 #include "stage/stage_settings_pages.h"
 #include "stage/stage_settings_work.h"
 #include "ui/beeper.h"

@@ -10,7 +10,7 @@
 #include "model/system/system_texts.h"
 #include "model/system/system_forms.h"
 #include "settings/font_preview.h"
-#include "settings/settings_layout.h"
+#include "ui/form_placement.h"
 #include "settings/settings_messages.h"
 #include "ui/form_context.h"
 #include "ui/form_dialog.h"

@@ -1,10 +1,9 @@
 #include "worldmap/world_map_settings_dialog.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/project.h"
+#include "ui/form_placement.h"
 #include "ui/message_box.h"
 #include "ui/surface_paint.h"
 #include "worldmap/world_map_forms.h"
@@ -22,11 +21,8 @@ cWorldMapSettingsDialog::cWorldMapSettingsDialog(QWidget* owner, cFormContext& c
                                                  const record::iFieldRules& rules)
     : cFormDialog(owner, QStringLiteral("ワールドマップの設定"), worldmap::WorldMapSettingsForm(), rules, &context),
       m_pPreview(new cSurfaceWidget(this)) {
-  auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("背景色"), this));
-  row->addWidget(m_pPreview);
-  row->addStretch(1);
-  Layout()->insertLayout(1, row);
+  // The colour the number stands for, beside it.
+  AddBesideField(Form(), "m_nBackColor", m_pPreview);
 }
 
 void cWorldMapSettingsDialog::OnInitDialog() {
