@@ -46,4 +46,15 @@ class cFormTable {
   std::vector<cFieldDesc> m_fields;
 };
 
+// The fields of a page that Fill builds, built on first use and kept for the run.
+template <void (*Fill)(cFormTable&)>
+std::span<const cFieldDesc> BuiltPage() {
+  static const cFormTable table = [] {
+    cFormTable t;
+    Fill(t);
+    return t;
+  }();
+  return table.Fields();
+}
+
 }  // namespace mn::record

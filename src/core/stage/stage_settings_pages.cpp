@@ -215,16 +215,6 @@ void HitBoxPage(cFormTable& t) {
   Box(t, "対ショット", "m_nEnemyShotShotW", "m_nEnemyShotShotH", kShot);
 }
 
-template <void (*Fill)(cFormTable&)>
-std::span<const cFieldDesc> Page() {
-  static const cFormTable table = [] {
-    cFormTable t;
-    Fill(t);
-    return t;
-  }();
-  return table.Fields();
-}
-
 const cFieldDesc kBackground[] = {
     Check("m_bShowAtStart", "最初から表示"),
     {.m_szKey = "m_strPath", .m_szLabel = "画像", .m_eKind = K::Path, .m_nMaxBytes = kBackgroundPathMaxBytes,
@@ -245,7 +235,9 @@ const cFieldDesc kBackground[] = {
 
 std::span<const record::cFormPage> StageSettingsPages() {
   static const record::cFormPage pages[] = {
-      {"基本設定", Page<BasicPage>()}, {"高度な設定", Page<AdvancedPage>()}, {"高度な設定2", Page<HitBoxPage>()}};
+      {"基本設定", record::BuiltPage<BasicPage>()},
+      {"高度な設定", record::BuiltPage<AdvancedPage>()},
+      {"高度な設定2", record::BuiltPage<HitBoxPage>()}};
   return pages;
 }
 

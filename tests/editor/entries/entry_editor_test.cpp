@@ -13,6 +13,14 @@
 #include <functional>
 
 #include "app/editor_app.h"
+#include "editor/flow/flow_test_support.h"
+#include "flow/chooser_dialog.h"
+#include "flow/command_types.h"
+#include "flow/condition.h"
+#include "flow/flow_editor_page.h"
+#include "stage/stage_context.h"
+#include "stage/stage_file.h"
+#include "ui/ask_dialogs.h"
 #include "entries/entry_editor.h"
 #include "entries/entry_header.h"
 #include "palette/palette_command_ids.h"
@@ -305,6 +313,48 @@ TEST_F(EntryEditor, ACommonEditThroughThePaletteWindowIsInTheSavedFile) {
   EXPECT_EQ(stored.m_listItems[1].m_strName, "saved");
   EXPECT_EQ(stored.m_listItems[1].m_nTakeType, 1);
   EXPECT_EQ(Bytes(stored.m_listItems[1]), Bytes(Project().m_commonPalette.m_listItems[1]));
+}
+
+// A user adds a command to a character's flow on the editor's last page and an
+// appearance condition on an item; both are in the files the save writes.
+TEST_F(EntryEditor, FlowsAndConditionsEditedHereAreInTheSavedStage) {
+  auto chara = Make(eEntryRole::StagePalette, model::kKindChara, 1);
+  ASSERT_NE(chara, nullptr);
+  ASSERT_NE(chara->FlowPage(), nullptr);
+  const std::size_t flows = std::max<std::size_t>(Stage().m_palette.m_listCharas[1].m_listFlows.size(), 1);
+  Answer(
+      *chara,
+      [](cEntryEditor& e) {
+        e.Sheet().Sheet().SetCurSel(3);
+        test::cModalScript script({[](QDialog& d) { dynamic_cast<cChooserDialog&>(d).RunCommand(flow::kCmdGameWait); },
+                                   [](QDialog& d) { dynamic_cast<cDialog&>(d).RunCommand(kAskOk); }});
+        EXPECT_EQ(e.FlowPage()->Commands().Insert(), 1);
+      },
+      true);
+  auto item = Make(eEntryRole::StagePalette, model::kKindItem, 1);
+  ASSERT_NE(item, nullptr);
+  Answer(
+      *item,
+      [](cEntryEditor& e) {
+        test::cModalScript script({[](QDialog& d) { dynamic_cast<cChooserDialog&>(d).RunCommand(flow::kCondCommonVar); },
+                                   [](QDialog& d) { dynamic_cast<cDialog&>(d).RunCommand(kAskOk); }});
+        EXPECT_EQ(e.Conditions().Insert(), 1);
+      },
+      true);
+  ASSERT_TRUE(m_pStage->SendCommand(kCmdSaveStage));
+
+  stage::cStage saved;
+  ASSERT_TRUE(stage::LoadStageFile(
+      saved, ".\\data\\stg4\\Default.stg4_513",
+      stage::StageContextOf(Project().m_database, Project().m_commonPalette, Project().m_options)));
+  const model::cEdChara& stored = saved.m_palette.m_listCharas[1];
+  ASSERT_EQ(stored.m_listFlows.size(), flows);
+  const auto& commands = stored.m_listFlows[0].m_listCommands;
+  ASSERT_FALSE(commands.empty());
+  EXPECT_EQ(commands[0].m_nType, flow::kCmdGameWait);
+  const model::cEdItem& storedItem = saved.m_palette.m_listItems[1];
+  ASSERT_EQ(storedItem.m_listConditions.size(), 1u);
+  EXPECT_EQ(storedItem.m_listConditions[0].m_nKind, flow::kCondCommonVar);
 }
 
 }  // namespace

@@ -230,16 +230,6 @@ void PageSix(cFormTable& t) {
   }
 }
 
-template <void (*Fill)(cFormTable&)>
-std::span<const cFieldDesc> Page() {
-  static const cFormTable table = [] {
-    cFormTable t;
-    Fill(t);
-    return t;
-  }();
-  return table.Fields();
-}
-
 }  // namespace
 
 std::string SePlayButton(int index) { return Indexed("playSe", index); }
@@ -247,8 +237,9 @@ std::string BgmPlayButton(int index) { return Indexed("playBgm", index); }
 
 std::span<const record::cFormPage> SystemPages() {
   static const record::cFormPage pages[] = {
-      {"1", Page<PageOne>()},  {"2", Page<PageTwo>()}, {"3", Page<PageThree>()},
-      {"4", Page<PageFour>()}, {"5", Page<PageFive>()}, {"6", Page<PageSix>()},
+      {"1", record::BuiltPage<PageOne>()},   {"2", record::BuiltPage<PageTwo>()},
+      {"3", record::BuiltPage<PageThree>()}, {"4", record::BuiltPage<PageFour>()},
+      {"5", record::BuiltPage<PageFive>()},  {"6", record::BuiltPage<PageSix>()},
   };
   return pages;
 }
