@@ -109,6 +109,12 @@ QWidget* BuildFieldWidgets(QWidget* parent, std::span<const cFieldDesc> fields, 
   QGridLayout* grid = nullptr;
   QHBoxLayout* lastRow = nullptr;
   int row = 0;
+  // Rows that start with a heading and go on with controls beside it (the check boxes of
+  // a flag table under their column titles) share a grid of their own, so that the
+  // controls of one column stand under each other and under their title.
+  QGridLayout* table = nullptr;
+  int tableRow = -1;
+  int tableColumn = 0;
 
   auto newColumn = [&] {
     column = new QVBoxLayout();
@@ -116,6 +122,7 @@ QWidget* BuildFieldWidgets(QWidget* parent, std::span<const cFieldDesc> fields, 
     grid = nullptr;
   };
   auto newGrid = [&](QWidget* host) {
+    table = nullptr;
     grid = new QGridLayout(host);
     grid->setColumnStretch(1, 1);
     groupHost = host;
@@ -161,7 +168,35 @@ QWidget* BuildFieldWidgets(QWidget* parent, std::span<const cFieldDesc> fields, 
     }
     // A box without a text of its own (its note follows beside it) takes no more room
     // than the box.
-    const int stretch = field.m_eKind == K::Check && !(field.m_szLabel && *field.m_szLabel) ? 0 : 1;
+    const bool bare = (field.m_eKind == K::Check || field.m_eKind == K::Label) && !(field.m_szLabel && *field.m_szLabel);
+    const int stretch = field.m_eKind == K::Check && bare ? 0 : 1;
+    const bool heading = field.m_eKind == K::Label && !field.m_bInline && i + 1 < fields.size() &&
+                         fields[i + 1].m_bInline && fields[i + 1].m_eKind != K::Column &&
+                         fields[i + 1].m_eKind != K::Group;
+    if (!field.m_bInline) {
+      if (!heading) table = nullptr;
+      else if (!table) {
+        table = new QGridLayout();
+        grid->addLayout(table, row++, 0, 1, 2);
+        tableRow = -1;
+      }
+    }
+    if (table && (heading || field.m_bInline)) {
+      auto* cell = new QHBoxLayout();
+      if (w.m_pLabel) cell->addWidget(w.m_pLabel);
+      cell->addWidget(w.m_pMain, stretch);
+      if (w.m_pBuddy) cell->addWidget(w.m_pBuddy);
+      if (w.m_pSide) cell->addWidget(w.m_pSide);
+      if (heading) {
+        tableRow++;
+        tableColumn = 0;
+      }
+      // Titles and bare boxes stand centred in their column; the heading at the left.
+      const bool centred = !heading && (field.m_eKind == K::Label || (field.m_eKind == K::Check && bare));
+      table->addLayout(cell, tableRow, tableColumn++, centred ? Qt::AlignHCenter : Qt::Alignment());
+      lastRow = cell;
+      continue;
+    }
     if (field.m_bInline && lastRow) {
       // Beside the control before it, with its own label in front.
       if (w.m_pLabel) lastRow->addWidget(w.m_pLabel);
