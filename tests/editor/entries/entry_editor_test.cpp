@@ -315,20 +315,29 @@ TEST_F(EntryEditor, ACommonEditThroughThePaletteWindowIsInTheSavedFile) {
   EXPECT_EQ(Bytes(stored.m_listItems[1]), Bytes(Project().m_commonPalette.m_listItems[1]));
 }
 
-// A user adds a command to a character's flow on the editor's last page and an
-// appearance condition on an item; both are in the files the save writes.
+// A user adds a command, a basic condition and a key condition to a character's flow
+// on the editor's last page and an appearance condition on an item; all are in the
+// file the save writes.
 TEST_F(EntryEditor, FlowsAndConditionsEditedHereAreInTheSavedStage) {
   auto chara = Make(eEntryRole::StagePalette, model::kKindChara, 1);
   ASSERT_NE(chara, nullptr);
   ASSERT_NE(chara->FlowPage(), nullptr);
   const std::size_t flows = std::max<std::size_t>(Stage().m_palette.m_listCharas[1].m_listFlows.size(), 1);
+  const flow::cFlowList& before = Stage().m_palette.m_listCharas[1].m_listFlows;
+  const std::size_t conditions = before.empty() ? 0 : before[0].m_listConditions.size();
+  const std::size_t keys = before.empty() ? 0 : before[0].m_listKeyConditions.size();
   Answer(
       *chara,
       [](cEntryEditor& e) {
         e.Sheet().Sheet().SetCurSel(3);
+        auto ok = [](QDialog& d) { dynamic_cast<cDialog&>(d).RunCommand(kAskOk); };
         test::cModalScript script({[](QDialog& d) { dynamic_cast<cChooserDialog&>(d).RunCommand(flow::kCmdGameWait); },
-                                   [](QDialog& d) { dynamic_cast<cDialog&>(d).RunCommand(kAskOk); }});
+                                   ok,
+                                   [](QDialog& d) { dynamic_cast<cChooserDialog&>(d).RunCommand(flow::kCondCommonVar); },
+                                   ok, ok});
         EXPECT_EQ(e.FlowPage()->Commands().Insert(), 1);
+        EXPECT_EQ(e.FlowPage()->Conditions().Insert(), 1);
+        EXPECT_EQ(e.FlowPage()->KeyConditions().Insert(), 1);
       },
       true);
   auto item = Make(eEntryRole::StagePalette, model::kKindItem, 1);
@@ -352,6 +361,9 @@ TEST_F(EntryEditor, FlowsAndConditionsEditedHereAreInTheSavedStage) {
   const auto& commands = stored.m_listFlows[0].m_listCommands;
   ASSERT_FALSE(commands.empty());
   EXPECT_EQ(commands[0].m_nType, flow::kCmdGameWait);
+  ASSERT_EQ(stored.m_listFlows[0].m_listConditions.size(), conditions + 1);
+  EXPECT_EQ(stored.m_listFlows[0].m_listConditions[0].m_nKind, flow::kCondCommonVar);
+  EXPECT_EQ(stored.m_listFlows[0].m_listKeyConditions.size(), keys + 1);
   const model::cEdItem& storedItem = saved.m_palette.m_listItems[1];
   ASSERT_EQ(storedItem.m_listConditions.size(), 1u);
   EXPECT_EQ(storedItem.m_listConditions[0].m_nKind, flow::kCondCommonVar);
