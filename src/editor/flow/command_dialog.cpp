@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/project.h"
 #include "flow/chooser_dialog.h"
 #include "flow/command_catalogue.h"
 #include "flow/command_types.h"
@@ -48,7 +49,7 @@ cCommandDialog::cCommandDialog(QWidget* owner, cFlowEditContext& context, const 
     Layout()->insertWidget(at++, NoteLabel(this, flow::kGetItemFlowNote));
   Form().SetButton("m_listFlows", [this] { EditHandedFlows(); });
   Form().SetButton(flow::kPlayBgmButton, [this] {
-    if (m_pWork) PlayBgmRowPreview(this, m_context.Project(), m_pWork->Param(0));
+    if (m_pWork) m_bPreviewed = PlayBgmRowPreview(this, m_context.Project(), m_pWork->Param(0)) || m_bPreviewed;
   });
 }
 
@@ -59,6 +60,8 @@ bool cCommandDialog::Run(flow::cFlowCommand& work) {
   m_pWork = &work;
   const bool ok = cFormDialog::Run(work);
   m_pWork = nullptr;
+  if (m_bPreviewed) StopBgmPreview(m_context.Project().m_players);
+  m_bPreviewed = false;
   return ok;
 }
 

@@ -37,6 +37,7 @@ class cCommandDialog : public cFormDialog {
   int m_nSet;
   int m_nType;
   flow::cFlowCommand* m_pWork = nullptr;
+  bool m_bPreviewed = false;  // "再生" started a tune, which stops when the editor closes
   flow::cVarReference m_varRef;
   std::unique_ptr<cFieldForm> m_pVarForm;
 };

@@ -5,6 +5,8 @@
 // item's appearance conditions; "再生" of "BGMの再生".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -87,6 +89,7 @@ TEST_F(CommandDialogRules, MusicCommandPreviewsTheChosenTune) {
   flow::cFlowCommand command = flow::NewCommand(flow::kFlowSet, flow::kCmdBgm);
   const auto& music = Project().m_database.m_listBgm;
   ASSERT_GE(music.size(), 3u);
+  bool playing = false;
   cModalScript script({[&](QDialog& dialog) {
     auto& editor = dynamic_cast<cCommandDialog&>(dialog);
     auto* row = qobject_cast<QComboBox*>(editor.Form().Widgets(0).m_pMain);
@@ -96,12 +99,20 @@ TEST_F(CommandDialogRules, MusicCommandPreviewsTheChosenTune) {
     auto* play = qobject_cast<QPushButton*>(editor.Form().Widgets(editor.Form().IndexOf(flow::kPlayBgmButton)).m_pMain);
     ASSERT_NE(play, nullptr);
     play->click();
+    playing = Project().m_players.m_bgm->CurrentTrack() == 0;
+    audio.Journal()->Take();  // what the play asked for
     editor.RunCommand(kAskCancel);
   }});
   EXPECT_FALSE(EditCommand(nullptr, context, command));
   const media::cBgmPlayer& bgm = *Project().m_players.m_bgm;
   const std::string& tune = music[2].m_strPath;
   EXPECT_TRUE(bgm.OggPath(0) == tune || bgm.MidPath(0) == tune) << tune;
+  // It played while the editor was open, and stopped when it closed.
+  EXPECT_TRUE(playing);
+  const std::vector<std::string> closing = audio.Journal()->Take();
+  EXPECT_TRUE(std::find(closing.begin(), closing.end(), "ogg stop") != closing.end() ||
+              std::find(closing.begin(), closing.end(), "midi stop") != closing.end())
+      << closing.size();
   app::ClosePlayers(Project().m_players);
 }
 
