@@ -63,11 +63,8 @@ bool RunStageSettings(cStageWindow& window, cFormContext* given) {
   cBackgroundList backgrounds(basic, work.m_listBackgrounds, context);
   basic.SetOnInit([&backgrounds] { backgrounds.Attach(); });
   // "再生" plays the music chosen on the page.
-  for (int i = 0; i < sheet.PageCount(); ++i)
-    if (sheet.Page(i).Form().IndexOf(stage::kPlayStageBgm) >= 0)
-      sheet.Page(i).Form().SetButton(stage::kPlayStageBgm, [&sheet, &project, &work] {
-        PlayBgmRowPreview(&sheet.Sheet(), project, work.m_nBgm);
-      });
+  sheet.SetButton(stage::kPlayStageBgm,
+                  [&sheet, &project, &work] { PlayBgmRowPreview(&sheet.Sheet(), project, work.m_nBgm); });
 
   const bool ok = sheet.Run(work, [&] {
     Apply(window, work);

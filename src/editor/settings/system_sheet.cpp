@@ -38,16 +38,12 @@ bool RunSystemSettings(QWidget* owner, app::cProject& project, cFormContext* giv
   });
 
   // "再生" beside each sound effect and each music choice plays what the page shows.
-  auto onButton = [&sheet](const std::string& key, std::function<void()> play) {
-    for (int i = 0; i < sheet.PageCount(); ++i)
-      if (sheet.Page(i).Form().IndexOf(key.c_str()) >= 0) sheet.Page(i).Form().SetButton(key.c_str(), play);
-  };
   for (int i = 0; i < model::kSystemSeCount; ++i)
-    onButton(model::SePlayButton(i), [&sheet, &project, &work, i] {
+    sheet.SetButton(model::SePlayButton(i), [&sheet, &project, &work, i] {
       PlaySoundPreview(&sheet.Sheet(), project.m_players, work.m_astrSePaths[static_cast<std::size_t>(i)]);
     });
   for (int i = 0; i < model::kMusicCount; ++i)
-    onButton(model::BgmPlayButton(i), [&sheet, &project, &work, i] {
+    sheet.SetButton(model::BgmPlayButton(i), [&sheet, &project, &work, i] {
       PlayBgmRowPreview(&sheet.Sheet(), project, work.m_anBgm[static_cast<std::size_t>(i)]);
     });
 

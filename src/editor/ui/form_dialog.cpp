@@ -66,6 +66,11 @@ cFormSheet::cFormSheet(QWidget* owner, const QString& caption, std::span<const r
 
 cFormSheet::~cFormSheet() { m_pSheet.reset(); }
 
+void cFormSheet::SetButton(const std::string& key, const std::function<void()>& handler) {
+  for (auto& page : m_apPages)
+    if (page->Form().IndexOf(key.c_str()) >= 0) page->Form().SetButton(key.c_str(), handler);
+}
+
 void cFormSheet::Reload() {
   for (auto& page : m_apPages)
     if (page->Form().Bound()) page->Form().Reload();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "record/field_desc.h"
@@ -86,6 +87,8 @@ class cFormSheet {
   void SetChanged(std::function<void()> changed) { m_fnChanged = std::move(changed); }
   // The record changed from outside the sheet: every page shows it again.
   void Reload();
+  // What the Button field with key does, on whichever page holds it.
+  void SetButton(const std::string& key, const std::function<void()>& handler);
   cPropertySheet& Sheet() { return *m_pSheet; }
   cFormPageDialog& Page(int index) { return *m_apPages[static_cast<std::size_t>(index)]; }
   int PageCount() const { return static_cast<int>(m_apPages.size()); }
