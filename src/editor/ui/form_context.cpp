@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/project.h"
+#include "app/project_copy.h"
 #include "model/palette/list_names.h"
 #include "model/variables/var_name.h"
 #include "text/cp932.h"
@@ -50,17 +51,43 @@ bool cFormContext::ChoosePath(QWidget* owner, const record::cFileChooserDesc& ch
   std::error_code ec;
   const std::filesystem::path root = std::filesystem::current_path(ec);
   const std::filesystem::path absolute = std::filesystem::absolute(*chosen, ec);
-  const std::filesystem::path relative = absolute.lexically_relative(root);
-  if (relative.empty() || *relative.begin() == "..") {
-    ShowErrorFor(owner, kOutsideProjectMessage, chosen->string().c_str());
-    return false;
-  }
+  if (!app::InsideProjectFolder(absolute))
+    return chooser.m_bOfferCopy && CopyIntoProject(owner, chooser, absolute, stored);
   std::string path;
   if (!text::StoredPathOf(absolute, root, path)) {
     ShowErrorFor(owner, kUnstorableNameMessage, chosen->string().c_str());
     return false;
   }
   stored = path;
+  return true;
+}
+
+bool cFormContext::CopyIntoProject(QWidget* owner, const record::cFileChooserDesc& chooser,
+                                   const std::filesystem::path& chosen, std::string& stored) {
+  const QString name = QString::fromStdString(chosen.string());
+  if (!MessageBoxes().AskYesNo(owner, QString::fromUtf8(kCopyIntoProjectQuestion).arg(name),
+                               QString::fromUtf8(kCopyIntoProjectCaption))) {
+    ShowErrorFor(owner, kOutsideProjectMessage, chosen.string().c_str());
+    return false;
+  }
+  app::cProjectCopy copy;
+  if (!app::PlanProjectCopy(chosen, chooser.m_szFolder, copy)) {
+    ShowErrorFor(owner, kUnstorableNameMessage, chosen.string().c_str());
+    return false;
+  }
+  // A different file of the same name is replaced only when the user says so.
+  if (copy.m_eTarget == app::eCopyTarget::OtherFile &&
+      !MessageBoxes().AskYesNo(owner,
+                               QString::fromUtf8(kReplaceInProjectQuestion)
+                                   .arg(QString::fromStdString(copy.m_target.string())),
+                               QString::fromUtf8(kCopyIntoProjectCaption)))
+    return false;
+  std::string error;
+  if (!app::MakeProjectCopy(copy, error)) {
+    ShowErrorFor(owner, kCopyFailedMessage, error.c_str());
+    return false;
+  }
+  stored = copy.m_strStored;
   return true;
 }
 
