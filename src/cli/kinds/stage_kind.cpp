@@ -17,6 +17,7 @@ namespace {
 class cLoadedStage : public cLoadedFile {
  public:
   bool m_bInProject = false;
+  model::cProjectContext m_project;  // what m_context points into, for the save
   stage::cStageContext m_context;
   stage::cStage m_stage;
 
@@ -37,7 +38,9 @@ std::unique_ptr<cLoadedFile> LoadStage(const std::filesystem::path& path, const 
     return loaded;
   }
   loaded->m_bInProject = true;
-  loaded->m_context = stage::StageContextOf(project->m_database, project->m_common, project->m_options);
+  loaded->m_project = *project;
+  loaded->m_context =
+      stage::StageContextOf(loaded->m_project.m_database, loaded->m_project.m_common, loaded->m_project.m_options);
   if (!stage::ReadStageBytes(loaded->m_stage, file, loaded->m_context, &error)) return nullptr;
   return loaded;
 }

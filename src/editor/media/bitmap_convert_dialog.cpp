@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -95,6 +96,13 @@ void cBitmapConvertDialog::OnInitDialog() {
                                       options);
   m_list.SetListAccelerators(kListVariable, 1);
   m_list.SetListPopup(kListVariable, 1);
+  // The explanation and the line-colour note wrap at the width the dialog opens with:
+  // its height is what their wrapped lines take there, so that no last line is cut.
+  if (QLayout* box = layout()) {
+    box->activate();
+    const int width = sizeHint().width();
+    resize(width, std::max(sizeHint().height(), box->totalHeightForWidth(width)));
+  }
 }
 
 void cBitmapConvertDialog::OnCommand(int command) {

@@ -51,8 +51,11 @@ bool cFormContext::ChoosePath(QWidget* owner, const record::cFileChooserDesc& ch
   std::error_code ec;
   const std::filesystem::path root = std::filesystem::current_path(ec);
   const std::filesystem::path absolute = std::filesystem::absolute(*chosen, ec);
-  if (!app::InsideProjectFolder(absolute))
-    return chooser.m_bOfferCopy && CopyIntoProject(owner, chooser, absolute, stored);
+  if (!app::InsideProjectFolder(absolute)) {
+    if (chooser.m_bOfferCopy) return CopyIntoProject(owner, chooser, absolute, stored);
+    ShowErrorFor(owner, kOutsideProjectMessage, chosen->string().c_str());
+    return false;
+  }
   std::string path;
   if (!text::StoredPathOf(absolute, root, path)) {
     ShowErrorFor(owner, kUnstorableNameMessage, chosen->string().c_str());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <functional>
 #include <QPushButton>
 
 #include "editor/flow/flow_test_support.h"

@@ -182,11 +182,16 @@ TEST_F(SettingsWindows, MediaFromOutsideTheProjectAreCopiedInWhenTheUserSaysSo) 
     std::string stored = "unchanged";
     EXPECT_EQ(m_context->ChoosePath(m_pStage, model::SoundFileChooser(), stored), c.m_bChosen);
     EXPECT_EQ(stored, c.m_bChosen ? "wave\\boom.wav" : "unchanged");
-    if (c.m_szAfter) EXPECT_EQ(mn::test::ReadFile("wave/boom.wav"), c.m_szAfter);
-    else EXPECT_FALSE(std::filesystem::exists("wave/boom.wav"));
+    if (c.m_szAfter) {
+      EXPECT_EQ(mn::test::ReadFile("wave/boom.wav"), c.m_szAfter);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists("wave/boom.wav"));
+    }
     ASSERT_EQ(static_cast<int>(m_boxes.m_astrTexts.size()), c.m_nBoxes);
     EXPECT_EQ(m_boxes.m_astrTexts[0], offer);
-    if (!c.m_abAnswers[0]) EXPECT_EQ(m_boxes.m_astrTexts[1], refusal);
+    if (!c.m_abAnswers[0]) {
+      EXPECT_EQ(m_boxes.m_astrTexts[1], refusal);
+    }
   }
   std::filesystem::remove_all(outside.parent_path());
 }

@@ -25,6 +25,7 @@
 #include "stage/stage_command_ids.h"
 #include "stage/stage_file.h"
 #include "stage/stage_file_commands.h"
+#include "stage/stage_paths.h"
 #include "stage/stage_save.h"
 #include "support/test_folder.h"
 #include "text/stored_path.h"
