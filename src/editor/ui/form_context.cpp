@@ -11,6 +11,7 @@
 #include "text/stored_path.h"
 #include "ui/ask_dialogs.h"
 #include "ui/beeper.h"
+#include "ui/file_dialog_room.h"
 #include "ui/graphic_list_dialog.h"
 #include "ui/message_box.h"
 #include "ui/window.h"
@@ -24,10 +25,12 @@ std::optional<std::filesystem::path> RunFileDialog(QWidget* owner, const record:
   QString patterns = QString::fromUtf8(chooser.m_szPattern);
   patterns.replace(';', ' ');
   const QString filter = QString::fromUtf8(chooser.m_szFilter) + " (" + patterns + ")";
-  const QString chosen = QFileDialog::getOpenFileName(owner, QString::fromUtf8(chooser.m_szTitle),
-                                                      QString::fromStdString(folder.string()), filter);
-  if (chosen.isEmpty()) return std::nullopt;
-  return std::filesystem::path(chosen.toStdString());
+  QFileDialog dialog(owner, QString::fromUtf8(chooser.m_szTitle), QString::fromStdString(folder.string()), filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  GiveFileDialogRoom(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
 }  // namespace

@@ -159,7 +159,8 @@ model::cSystemData SampleSystem() {
   };
   menu(sys.m_listTitleMenu, {"はじめる", "つづき", "挑戦", "フリー", "リプレイ", "設定", "おわる"});
   menu(sys.m_listMapMenu, {"セーブ", "自動保存", "もどる", "タイトル"});
-  menu(sys.m_listOptionMenu, {"BGM", "SE", "順位登録", "登録名", "もどる", ""});
+  // The option menu's texts stand beside the items they name ("カラー" first).
+  menu(sys.m_listOptionMenu, {"カラー", "BGM", "SE", "順位登録", "登録名", "もどる"});
   return sys;
 }
 
