@@ -1,15 +1,18 @@
 // check DIR: loads a whole project as the editor does at start-up, without writing
-// anything, and prints what the load repaired or replaced and what stopped it.
-#include <algorithm>
+// anything, and prints what the load repaired or replaced, the references that point
+// at nothing, and what stopped it.
 #include <filesystem>
 #include <iostream>
 
 #include "app/project.h"
 #include "app/project_setup.h"
 #include "commands.h"
+#include "refs/broken_links.h"
+#include "refs/index_files.h"
 #include "stage/broken_stage.h"
 #include "stage/stage_file.h"
 #include "text/cp932.h"
+#include "text/stored_path.h"
 
 namespace mn::cli {
 namespace {
@@ -22,33 +25,14 @@ class cReportingUi : public app::cStartupUi {
   std::vector<std::string> m_errors;
 };
 
-// "<name>.stg4_NNN": a stage file, not the temporary of a save or a kept copy.
-bool IsStageFileName(const std::string& name) {
-  const std::string tag = ".stg4_";
-  if (name.size() < tag.size() + 4) return false;
-  const std::size_t at = name.size() - 3 - tag.size();
-  return name.compare(at, tag.size(), tag) == 0 &&
-         std::all_of(name.end() - 3, name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // Every stage file of data\stg4 is read as the open command reads it.
 void CheckStages(const app::cProject& project, record::cLoadWarnings& warnings, std::vector<std::string>& errors) {
-  std::error_code ec;
-  std::vector<std::string> names;
-  for (std::filesystem::directory_iterator it("data/stg4", ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    std::error_code typeError;
-    if (it->is_regular_file(typeError) && IsStageFileName(name)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
   const stage::cStageContext context =
       stage::StageContextOf(project.m_database, project.m_commonPalette, project.m_options);
-  for (const std::string& name : names) {
-    std::string stored;
-    if (!text::Utf8ToCp932(name, stored)) stored = name;
+  for (const std::string& path : refs::ProjectStageFiles()) {
+    const std::string stored = text::FileNameOf(path);
     stage::cStage stage;
     std::string error;
-    const std::string path = "data\\stg4\\" + stored;
     // A file torn by an interrupted save is what opening it restores: its work copy.
     std::string readPath = path;
     if (stage::InspectStageFile(path) == stage::eStageFileState::TornWithWorkCopy) {
@@ -83,6 +67,10 @@ int RunCheck(const cToolOptions& options) {
     project.m_warnings.Add("an interrupted save left " + stray + "; the editor removes it when it starts");
   const bool loaded = app::LoadProject(project, ui);
   if (loaded) CheckStages(project, project.m_warnings, ui.m_errors);
+  // The files as stored: a reference a load re-points is still seen where it points.
+  std::vector<std::string> unread;  // the load and the stage check report these
+  const refs::cProjectIndex index = refs::IndexProjectFiles(unread);
+  for (const refs::cBrokenLink& link : refs::FindBrokenLinks(index)) project.m_warnings.Add(refs::BrokenLinkText(link));
   // Record texts (file names inside messages) are CP932; messages of our own are UTF-8.
   for (const std::string& warning : project.m_warnings.List()) std::cout << "warning: " << warning << "\n";
   for (const std::string& error : ui.m_errors) std::cout << "error: " << error << "\n";

@@ -9,6 +9,11 @@ const std::vector<cCommand>& Commands() {
        RunConvert},
       {"check", "check DIR   load the project in DIR as the editor does; print what was repaired and what failed", 1,
        RunCheck},
+      {"refs",
+       "refs DIR [--to KIND NUMBER | --to stage FILE | --to file FILE]   print every reference of the project in DIR "
+       "that points at nothing (exit 1 when there is any), or every use of one target; KIND: a database table by "
+       "file name (Sound, Bgm, ...), block, chara, item, stage-block, stage-chara, stage-item, common-var, stage-var",
+       1, RunRefs},
       {"check-code", "check-code \"TEXT\"   check a code text as the editor does; messages one per line", 1,
        RunCheckCode},
       {"render-audio",

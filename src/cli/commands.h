@@ -21,6 +21,7 @@ const std::vector<cCommand>& Commands();
 int RunDump(const cToolOptions& options);
 int RunConvert(const cToolOptions& options);
 int RunCheck(const cToolOptions& options);
+int RunRefs(const cToolOptions& options);
 int RunCheckCode(const cToolOptions& options);
 int RunRenderAudio(const cToolOptions& options);
 int RunConvertBitmap(const cToolOptions& options);

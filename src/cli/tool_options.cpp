@@ -34,6 +34,13 @@ bool ParseToolOptions(int argc, char** argv, cToolOptions& options, std::string&
       options.m_bHelp = true;
     } else if (arg == "--in-place") {
       options.m_bInPlace = true;
+    } else if (arg == "--to") {
+      if (i + 2 >= argc) {
+        error = "--to needs a kind and a number or file";
+        return false;
+      }
+      options.m_toKind = argv[++i];
+      options.m_toValue = argv[++i];
     } else if (std::optional<std::string>* value = ValueOption(options, arg)) {
       if (i + 1 >= argc) {
         error = arg + " needs a value";

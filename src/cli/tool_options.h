@@ -17,6 +17,8 @@ struct cToolOptions {
   std::optional<std::string> m_line;         // --line SRC:OUT (convert-bitmap)
   std::optional<std::string> m_out;          // --out DIR (convert-bitmap)
   bool m_bInPlace = false;                   // --in-place (convert-bitmap)
+  std::optional<std::string> m_toKind;       // --to KIND VALUE (refs)
+  std::optional<std::string> m_toValue;
 };
 
 // False with a message on an unknown option or a missing option value. "--" ends the
