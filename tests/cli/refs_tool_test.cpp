@@ -3,6 +3,7 @@
 #include "cli/tool_run.h"
 #include "support/ref_project.h"
 #include "support/test_folder.h"
+#include "worldmap/world_map_file.h"
 
 namespace mn::test {
 namespace {

@@ -1,9 +1,16 @@
 #include "refs/index_files.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "model/palette/palette_files.h"
+#include "record/read_error.h"
 #include "record/record_file.h"
 #include "refs/project_refs.h"
 #include "stage/broken_stage.h"
@@ -43,6 +50,68 @@ bool ReadRecordAt(R& record, const std::string& path, std::string& error) {
   if (!record::ReadRecordFile(fresh, path, &error)) return false;
   record = std::move(fresh);
   return true;
+}
+
+// A file mapped into memory for one read. Stage files run to tens of megabytes: mapping
+// the pages the system already holds costs a fraction of copying them into a fresh
+// buffer, which is what a project of many large stages spends its time on.
+class cMappedFile {
+ public:
+  explicit cMappedFile(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info {};
+    if (fstat(fd, &info) == 0) {
+      if (info.st_size == 0) m_bEmpty = true;
+      void* data = info.st_size > 0 ? mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ,
+                                           MAP_PRIVATE | MAP_POPULATE, fd, 0)
+                                    : MAP_FAILED;
+      if (data != MAP_FAILED) {
+        m_pData = data;
+        m_nSize = static_cast<std::size_t>(info.st_size);
+      }
+    }
+    close(fd);
+  }
+  ~cMappedFile() {
+    if (m_pData) munmap(m_pData, m_nSize);
+  }
+  cMappedFile(const cMappedFile&) = delete;
+  cMappedFile& operator=(const cMappedFile&) = delete;
+
+  bool Opened() const { return m_pData || m_bEmpty; }
+  std::string_view Bytes() const { return {static_cast<const char*>(m_pData), m_nSize}; }
+
+ private:
+  void* m_pData = nullptr;
+  std::size_t m_nSize = 0;
+  bool m_bEmpty = false;
+};
+
+// Reads a stage file's record as stored, as record::ReadRecordFile does.
+bool ReadStageFile(stage::cStage& stage, const std::string& storedPath, std::string* error) {
+  const cMappedFile file(text::NativePath(storedPath));
+  if (!file.Opened()) {
+    if (error) *error = storedPath + ": cannot be opened";
+    return false;
+  }
+  const std::string_view bytes = file.Bytes();
+  if (bytes.size() < 4) {
+    if (error) *error = storedPath + ": byte offset 0: the file is too short for its data version";
+    return false;
+  }
+  std::int32_t version = 0;
+  std::memcpy(&version, bytes.data(), 4);
+  record::g_nReadVersion = version;
+  try {
+    record::cByteReader in(bytes, storedPath, version);
+    in.Skip(4, "the data version");
+    stage.Read(in);
+    return true;
+  } catch (const record::cReadError& e) {
+    if (error) *error = e.what();
+    return false;
+  }
 }
 
 bool ReadDatabase(model::cGameDatabase& db, std::vector<std::string>& errors) {
@@ -85,7 +154,7 @@ std::shared_ptr<const cIndexPart> IndexStageFile(const std::string& storedPath, 
   static const std::atomic<bool> kNever{false};
   const stage::cLoadCancelScope scope(cancel ? *cancel : kNever);
   stage::cStage stage;
-  if (!record::ReadRecordFile(stage, readPath, error)) return nullptr;
+  if (!ReadStageFile(stage, readPath, error)) return nullptr;
   return IndexStage(stage, storedPath);
 }
 

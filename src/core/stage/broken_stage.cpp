@@ -1,10 +1,9 @@
 #include "stage/broken_stage.h"
 
-#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
-#include "record/record_file.h"
 #include "stage/stage_paths.h"
 #include "text/cp932.h"
 #include "text/stored_path.h"
@@ -15,13 +14,31 @@ namespace {
 // Files from this version on end with the marker.
 constexpr int kFirstCheckedVersion = 174;
 
+// The two ends of a stage file: its version and its last four bytes. Only they are
+// read, so that telling a whole file from a torn one costs nothing on a large stage.
+struct cFileEnds {
+  std::int32_t m_nVersion = 0;
+  std::int32_t m_nLast = 0;
+  bool m_bLongEnough = false;  // room for a version and a marker
+};
+bool ReadEnds(const std::string& storedPath, cFileEnds& ends) {
+  std::ifstream in(text::NativePath(storedPath), std::ios::binary);
+  if (!in || !in.read(reinterpret_cast<char*>(&ends.m_nVersion), 4)) return false;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  ends.m_bLongEnough = size >= 8;
+  if (ends.m_bLongEnough) {
+    in.seekg(size - 4);
+    in.read(reinterpret_cast<char*>(&ends.m_nLast), 4);
+  }
+  return true;
+}
+
 // Whether the file ends with the marker, or is of a version that predates it (a file
 // that old cannot be told whole or torn: it and its work copy are left alone).
-bool EndsWhole(const record::cOpenedFile& file) {
+bool EndsWhole(const cFileEnds& file) {
   if (file.m_nVersion < kFirstCheckedVersion) return true;
-  std::int32_t last = 0;
-  if (file.m_bytes.size() >= 8) std::memcpy(&last, file.m_bytes.data() + file.m_bytes.size() - 4, 4);
-  return last == kStageEndMarker;
+  return file.m_bLongEnough && file.m_nLast == kStageEndMarker;
 }
 
 // A work copy that can stand in for the torn file: present, and not the torn file itself
@@ -36,8 +53,8 @@ bool UsableWorkCopy(const std::string& storedPath) {
 
 cRecoveryResult RecoverBrokenStage(const std::string& storedPath) {
   cRecoveryResult result;
-  record::cOpenedFile file;
-  if (!record::OpenForRead(storedPath, file, nullptr)) return result;
+  cFileEnds file;
+  if (!ReadEnds(storedPath, file)) return result;
   const fs::path stageFile = text::NativePath(storedPath);
   const fs::path workCopy = WorkCopyPath(storedPath);
   std::error_code ec;
@@ -70,8 +87,8 @@ cRecoveryResult RecoverBrokenStage(const std::string& storedPath) {
 }
 
 eStageFileState InspectStageFile(const std::string& storedPath) {
-  record::cOpenedFile file;
-  if (!record::OpenForRead(storedPath, file, nullptr) || EndsWhole(file)) return eStageFileState::Whole;
+  cFileEnds file;
+  if (!ReadEnds(storedPath, file) || EndsWhole(file)) return eStageFileState::Whole;
   return UsableWorkCopy(storedPath) ? eStageFileState::TornWithWorkCopy : eStageFileState::TornWithoutWorkCopy;
 }
 
