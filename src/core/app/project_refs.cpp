@@ -20,6 +20,39 @@ cLiveRecords LiveRecordsOf(const cProject& project) {
           project.m_document.m_bStageModified};
 }
 
+namespace {
+
+template <class List>
+std::string NameIn(const List& list, std::int32_t number) {
+  return number >= 0 && static_cast<std::size_t>(number) < list.size() ? list[static_cast<std::size_t>(number)].m_strName
+                                                                      : std::string();
+}
+
+}  // namespace
+
+std::string TargetName(const cLiveRecords& live, refs::eTarget target, std::int32_t number) {
+  if (refs::IsTable(target)) {
+    std::string name;
+    int table = 0;
+    live.m_database.ForEachTable([&](const auto& rows, const char*, int, bool) {
+      if (table++ == target) name = NameIn(rows, number);
+    });
+    return name;
+  }
+  const model::cStagePalette* stage = live.m_pStage ? &live.m_pStage->m_palette : nullptr;
+  switch (target) {
+    case refs::kTargetCommonBlock: return NameIn(live.m_common.m_listBlocks, number);
+    case refs::kTargetCommonChara: return NameIn(live.m_common.m_listCharas, number);
+    case refs::kTargetCommonItem: return NameIn(live.m_common.m_listItems, number);
+    case refs::kTargetStageBlock: return stage ? NameIn(stage->m_listBlocks, number) : std::string();
+    case refs::kTargetStageChara: return stage ? NameIn(stage->m_listCharas, number) : std::string();
+    case refs::kTargetStageItem: return stage ? NameIn(stage->m_listItems, number) : std::string();
+    case refs::kTargetCommonVar: return NameIn(live.m_varNames, number);
+    case refs::kTargetStageVar: return live.m_pStage ? NameIn(live.m_pStage->m_listVarNames, number) : std::string();
+    default: return {};
+  }
+}
+
 cProjectRefs::~cProjectRefs() {
   m_bCancel.store(true);
   if (m_thread.joinable()) m_thread.join();

@@ -37,6 +37,10 @@ struct cLiveRecords {
 };
 cLiveRecords LiveRecordsOf(const cProject& project);
 
+// The name (CP932, as stored) of a row, an entry of the common or the open stage's
+// palette, or a variable; empty for a file and for a number with nothing there.
+std::string TargetName(const cLiveRecords& live, refs::eTarget target, std::int32_t number);
+
 // The name the part of an open stage that has no file yet goes by.
 inline constexpr const char* kUnsavedStagePart = "(新規ステージ)";
 

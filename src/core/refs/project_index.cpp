@@ -11,13 +11,10 @@ int Order(const cIndexPart& part) { return part.Kind() == kFileStage ? 100 : par
 }  // namespace
 
 std::size_t cUses::FileCount() const {
-  std::size_t files = 0;
-  std::uint32_t last = UINT32_MAX;
-  for (const cItem& item : m_items) {
-    if (item.m_nPart != last) ++files;
-    last = item.m_nPart;
-  }
-  return files;
+  std::vector<const cIndexPart*> files;
+  for (const cItem& item : m_items) files.push_back(m_parts[item.m_nPart].get());
+  std::sort(files.begin(), files.end());
+  return static_cast<std::size_t>(std::unique(files.begin(), files.end()) - files.begin());
 }
 
 cUse cUses::At(std::size_t i) const {
@@ -42,6 +39,10 @@ void cUses::Add(const std::shared_ptr<const cIndexPart>& part, std::uint32_t ref
   if (uses == 0) return;
   m_items.push_back({static_cast<std::uint32_t>(m_parts.size() - 1), ref});
   m_ends.push_back(Count() + uses);
+}
+
+void cUses::Append(const cUses& other) {
+  for (const cItem& item : other.m_items) Add(other.m_parts[item.m_nPart], item.m_nRef);
 }
 
 void cProjectIndex::Set(std::shared_ptr<const cIndexPart> part) {
@@ -69,6 +70,12 @@ const cIndexPart* cProjectIndex::Part(std::string_view storedPath) const {
 std::size_t cProjectIndex::StageCount() const {
   return static_cast<std::size_t>(
       std::count_if(m_parts.begin(), m_parts.end(), [](const auto& part) { return part->Kind() == kFileStage; }));
+}
+
+cUses cProjectIndex::Find(std::span<const cQuery> queries) const {
+  cUses uses;
+  for (const cQuery& query : queries) uses.Append(Find(query));
+  return uses;
 }
 
 cUses cProjectIndex::Find(const cQuery& query) const {

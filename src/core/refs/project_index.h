@@ -51,6 +51,7 @@ class cUses {
   cUse At(std::size_t i) const;
 
   void Add(const std::shared_ptr<const cIndexPart>& part, std::uint32_t ref);
+  void Append(const cUses& other);
 
  private:
   struct cItem {
@@ -73,6 +74,8 @@ class cProjectIndex {
   std::size_t StageCount() const;
 
   cUses Find(const cQuery& query) const;
+  // The uses of several targets together (a change that touches two palettes).
+  cUses Find(std::span<const cQuery> queries) const;
 
  private:
   std::vector<std::shared_ptr<const cIndexPart>> m_parts;

@@ -6,6 +6,7 @@
 #include "flow/command_catalogue.h"
 #include "flow/condition_tables.h"
 #include "flow/option_table.h"
+#include "model/entries/entry_forms.h"
 #include "model/system/system_texts.h"
 #include "text/cp932.h"
 
@@ -127,8 +128,17 @@ cPlace PlaceOf(const cUse& use) {
   cPlace place;
   if (!use.m_pPart || !use.m_pRef) return place;
   const cIndexPart& part = *use.m_pPart;
-  place.m_pPart = &part;
-  place.m_pHolder = &part.Holders()[use.m_pRef->m_nHolder];
+  const cHolder& holder = part.Holders()[use.m_pRef->m_nHolder];
+  place.m_nKind = static_cast<eRefKind>(use.m_pRef->m_nKind);
+  place.m_strFile = part.File();
+  place.m_nFile = part.Kind();
+  place.m_nHolder = static_cast<eHolder>(holder.m_nType);
+  place.m_nSub = holder.m_nSub;
+  place.m_nIndex = holder.m_nIndex;
+  if (holder.m_nType == kHolderWorldEvent) {
+    place.m_nX = holder.m_nX;
+    place.m_nY = holder.m_nY;
+  }
   if (use.m_nCell >= 0) {
     place.m_nX = use.m_nCell & ((1 << part.PitchShift()) - 1);
     place.m_nY = use.m_nCell >> part.PitchShift();
@@ -149,6 +159,43 @@ cPlace PlaceOf(const cUse& use) {
     }
   }
   return place;
+}
+
+}  // namespace mn::refs
+
+namespace mn::refs {
+namespace {
+
+// The member whose field shows a reference of an entry's own (what the page search
+// looks for).
+const char* EntryMemberOf(eRefKind kind) {
+  switch (kind) {
+    case kRefBlockExcGraphic:
+    case kRefCharaExcGraphic:
+    case kRefItemExcGraphic: return "m_nGraphicNo";
+    case kRefBlockItemCommon:
+    case kRefBlockItemStage: return "m_nItemPalette";
+    case kRefCharaAnimeSet: return "m_nAnimeSet";
+    case kRefCharaStartEffect: return "m_nStartEffect";
+    case kRefCharaDeathEffect: return "m_nDeathEffect";
+    case kRefCharaBodyHitEffect: return "m_nBodyHitEffect";
+    case kRefItemSound: return "m_nSound";
+    default: return "m_nInheritPalette";
+  }
+}
+
+}  // namespace
+
+int EntryEditorPage(const cPlace& place) {
+  const char* member = place.m_nPage == kPageFlows     ? "m_bbInherit[36]"
+                       : place.m_nPage == kPageEffects ? "m_bbInherit[12]"
+                       : place.m_nPage == kPageAppearance ? "m_nJudgeType"
+                                                          : EntryMemberOf(place.m_nKind);
+  const std::span<const record::cFormPage> pages = model::EntryPages(place.m_nSub);
+  for (std::size_t p = 0; p < pages.size(); ++p)
+    for (const record::cFieldDesc& field : pages[p].m_fields)
+      if (field.m_szKey && std::string_view(field.m_szKey) == member) return static_cast<int>(p);
+  return 0;
 }
 
 }  // namespace mn::refs

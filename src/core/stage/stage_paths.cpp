@@ -54,4 +54,10 @@ std::string WithCurrentStageExtension(std::string_view stored) {
   return text::WithoutExtension(stored) + ".stg4_" + std::to_string(record::g_nCurrentVersion);
 }
 
+bool Supersedes(const std::string& newPath, const std::string& oldPath) {
+  if (oldPath.empty() || text::WithoutExtension(oldPath) != text::WithoutExtension(newPath)) return false;
+  std::error_code ec;
+  return !fs::equivalent(text::NativePath(oldPath), text::NativePath(newPath), ec);
+}
+
 }  // namespace mn::stage

@@ -23,4 +23,8 @@ std::string OutsideProjectStageText(const std::filesystem::path& chosen);
 // stage extension.
 std::string WithCurrentStageExtension(std::string_view stored);
 
+// Whether writing newPath supersedes the stage file oldPath: another version of the
+// same stage (the same name but for the extension), not the same file.
+bool Supersedes(const std::string& newPath, const std::string& oldPath);
+
 }  // namespace mn::stage

@@ -54,11 +54,6 @@ bool WriteThroughWorkCopy(const cStage& stage, const std::string& storedPath, cC
   return written || fail();
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return fs::equivalent(text::NativePath(a), text::NativePath(b), ec);
-}
-
 // The file of an older version that the save has superseded.
 void HandleOldVersion(const std::string& oldPath, int mode) {
   const fs::path old = text::NativePath(oldPath);
@@ -130,9 +125,7 @@ cCommandResult BeginSaveStage(cStageDocument& doc, const cStageRecords& records,
       return result;
     }
     // Another version of the same stage: the file about to be written supersedes it.
-    if (overwrite && !oldPath.empty() && text::WithoutExtension(oldPath) == text::WithoutExtension(job.m_strPath) &&
-        !SameFile(oldPath, job.m_strPath))
-      job.m_strOldPath = oldPath;
+    if (overwrite && Supersedes(job.m_strPath, oldPath)) job.m_strOldPath = oldPath;
   }
   stage.PrepareForSave(records.Context());
   saver.Start(stage, job);

@@ -62,6 +62,7 @@ const cFieldDesc kPage[] = {
     {"m_nWorldNumber", "ワールド番号", K::Number, 0, kMaxWorldNumber},
     {"m_strWorldName", "ワールド名", K::Line, 0, 0, 1, kNameMaxBytes},
     Path("m_strStageFile", "開始ステージ", kStageChooser),
+    {.m_szKey = kStageUsesButton, .m_szLabel = "使用箇所", .m_eKind = K::Button, .m_bInline = true},
     {"m_nPassable", "クリアしなくても通行可能", K::Check, 0, 1},
     {"m_nPlayableAfterClear", "クリア後でもプレイ可能", K::Check, 0, 1},
     {"m_nOnGameClear", "ゲームクリア時", K::Options, 0, 2, 1, 0, kOnGameClear},

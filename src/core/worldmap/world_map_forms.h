@@ -14,6 +14,8 @@ namespace mn::worldmap {
 std::span<const record::cFieldDesc> WorldMapSettingsForm();
 std::span<const record::cFieldDesc> WorldEventForm();
 std::span<const record::cFieldDesc> WorldEventPageForm();
+// The button beside the start stage that lists every use of that stage file.
+inline constexpr const char* kStageUsesButton = "stageUses";
 
 // The page list's line text: "ワールド番号 %d" (CP932, as list rows are).
 std::string PageLineText(int worldNumber);
