@@ -6,7 +6,7 @@
 
 namespace mn::editor {
 
-void OpenDatabaseWindow(cStageWindow& window) {
+void OpenDatabaseWindow(cStageWindow& window, int table, int row) {
   cDatabaseWindow database(&window, window.Project());
   cStageSession& session = window.Session();
   // The palette windows and the view draw from the tables and the exclusive bitmaps.
@@ -14,6 +14,7 @@ void OpenDatabaseWindow(cStageWindow& window) {
     session.PalettesEdited();
     session.ViewChanged();
   });
+  database.ShowRecord(table, row);
   database.Run();
 }
 

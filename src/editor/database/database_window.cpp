@@ -1,14 +1,18 @@
 #include "database/database_window.h"
 
+#include <QTimer>
+
 #include "database/anime_pages.h"
 #include "database/effect_pages.h"
 #include "database/file_pages.h"
 #include "database/sword_page.h"
 #include "media/sound_preview.h"
 #include "model/database/database_forms.h"
+#include "refs/change_warning.h"
 #include "text/cp932.h"
 #include "ui/message_box.h"
 #include "ui/property_sheet.h"
+#include "ui/references.h"
 
 namespace mn::editor {
 
@@ -40,6 +44,47 @@ cDatabaseWindow::cDatabaseWindow(QWidget* owner, app::cProject& project)
   AddPage<cSoundPage<model::cSound>>(*title++, db.m_listSound, model::SoundForm(), m_rules, m_context);
   AddPage<cSoundPage<model::cBgm>>(*title++, db.m_listBgm, model::BgmForm(), m_rules, m_context);
   m_pSheet->SetCommit([this] { return Commit(); });
+  AttachReferences();
+}
+
+void cDatabaseWindow::AttachReferences() {
+  int table = 0;
+  m_work.ForEachTable([&](auto& rows, const char*, int, bool reserved) {
+    const auto target = static_cast<refs::eTarget>(table);
+    cTablePage& page = *m_apPages[static_cast<std::size_t>(table++)];
+    const int offset = reserved ? 1 : 0;
+    cListButtonHooks& hooks = page.ButtonHooks();
+    // Rows from the new count on go; the references to them are re-pointed when their
+    // files are next normalised.
+    hooks.m_fnBeforeCount = [this, &rows, target, offset](int count) {
+      const refs::cIndexSpan cut = refs::CutBySize(static_cast<int>(rows.size()), count + offset);
+      if (cut.Empty()) return true;
+      return ConfirmChange(m_pSheet.get(), refs::CountAction(target, count),
+                           refs::cQuery{target, cut.m_nFirst, cut.m_nLast, {}, {}});
+    };
+    hooks.m_fnUses = [this, &page, target] {
+      const int row = page.List().CurrentRecordIndex();
+      if (row >= 0) ShowUses(m_pSheet.get(), refs::cQuery::Number(target, row));
+    };
+  });
+}
+
+void cDatabaseWindow::ShowRecord(int table, int row) {
+  if (table < 0 || table >= PageCount()) return;
+  m_pSheet->SetCurSel(table);
+  // A reserved table's list starts at row 1.
+  int offset = 0;
+  int each = 0;
+  m_work.ForEachTable([&](const auto&, const char*, int, bool reserved) {
+    if (each++ == table) offset = reserved ? 1 : 0;
+  });
+  // The pages attach their lists when the window opens.
+  QTimer::singleShot(0, m_pSheet.get(), [this, table, row, offset] {
+    cTablePage& page = Page(table);
+    if (row - offset < 0 || row - offset >= page.List().Logic().ShownRecords()) return;
+    page.List().Select(row - offset, true);
+    page.OnListSelectionChanged(page.List());
+  });
 }
 
 cDatabaseWindow::~cDatabaseWindow() {

@@ -30,6 +30,8 @@ class cDatabaseWindow {
 
   // Runs the window modally; true when it closed with OK.
   bool Run();
+  // The window opens on table's page with row (a row of the table) under the caret.
+  void ShowRecord(int table, int row);
   // What runs after every successful OK or Apply (the other windows redraw).
   void SetApplied(std::function<void()> applied) { m_fnApplied = std::move(applied); }
   // OK and Apply: writes and applies the working copy; a failed write shows its message
@@ -45,6 +47,8 @@ class cDatabaseWindow {
  private:
   template <class P, class... Args>
   P* AddPage(const char* title, Args&&... args);
+  // "使用箇所" of each page, and the question before a "データ数" that cuts rows in use.
+  void AttachReferences();
 
   app::cProject& m_project;
   model::cGameDatabase m_work;

@@ -18,7 +18,7 @@ cTablePage::cTablePage(std::span<const record::cFieldDesc> fields, const record:
   auto* left = new QVBoxLayout();
   m_pList->setMinimumWidth(180);
   left->addWidget(m_pList, 1);
-  AddListButtons(this, left, m_list, maxRows);
+  AddListButtons(this, left, m_list, maxRows, &m_hooks);
   columns->addLayout(left);
   m_pFormColumn = new QVBoxLayout();
   m_pFormColumn->addWidget(m_form.Build(this));

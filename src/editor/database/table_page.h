@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "database/list_buttons.h"
 #include "database/sub_list_panel.h"
 #include "flow/selector_texts.h"
 #include "record/checked_container.h"
@@ -41,6 +42,9 @@ class cTablePage : public cDialog {
   cFieldForm& Form() { return m_form; }
   const std::vector<cSubListPanel*>& SubLists() const { return m_apSubLists; }
   int MaxRows() const { return m_options.m_nMaxCount; }
+  // What "データ数" asks first and what "使用箇所" shows (the window that knows the table
+  // sets them).
+  cListButtonHooks& ButtonHooks() { return m_hooks; }
 
   void OnInitDialog() override;
   void OnControlChanged(cControl& control) override;
@@ -68,6 +72,7 @@ class cTablePage : public cDialog {
   cListEditor m_list;
   cFieldForm m_form;
   cListOptions m_options;
+  cListButtonHooks m_hooks;
   std::vector<cSubListPanel*> m_apSubLists;
 };
 

@@ -57,5 +57,6 @@ void GallerySettings(cGallery& gallery);  // the project options, system and sta
 void GalleryTestPlay(cGallery& gallery);  // the game program's window during a test play
 void GalleryWorldMap(cGallery& gallery);  // the world map window, its palettes and dialogs
 void GalleryEntries(cGallery& gallery);  // the entry editors' pages in every role, "一覧"
+void GalleryReferences(cGallery& gallery);  // "使用箇所", "参照の確認", "リンク切れ"
 
 }  // namespace mn::editor

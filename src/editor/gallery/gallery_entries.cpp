@@ -69,6 +69,7 @@ void TakeGalleryPictures(cGallery& gallery) {
   GalleryTestPlay(gallery);
   GalleryWorldMap(gallery);
   GalleryEntries(gallery);
+  GalleryReferences(gallery);
 }
 
 }  // namespace mn::editor

@@ -24,6 +24,7 @@ enum ePaletteCommand : int {
   kPalCmdDelete,
   kPalCmdRange,
   kPalCmdEdit,
+  kPalCmdUses,
 };
 
 }  // namespace mn::editor

@@ -7,15 +7,43 @@
 #include "palette/palette_window.h"
 #include "palette/palette_windows.h"
 #include "palette/range_dialog.h"
+#include "refs/change_warning.h"
 #include "stage/palette_refresh.h"
 #include "stage/stage_session.h"
 #include "ui/ask_dialogs.h"
 #include "ui/beeper.h"
+#include "ui/references.h"
 
 namespace mn::editor {
 namespace {
 
 constexpr int kAppendIndex = 999;  // "append": insert-paste clamped to the end
+
+refs::eTarget TargetOf(int palette, int kind) { return refs::PaletteTarget(kind, palette == model::kPaletteStage); }
+
+// Entries of the window's list in span are removed or get another number: asked first
+// when any of them is in use (references name entries by number).
+bool ConfirmEntries(cPaletteWindow& window, const std::string& action, refs::cIndexSpan span) {
+  if (span.Empty()) return true;
+  return ConfirmChange(&window, action,
+                       refs::cQuery{TargetOf(window.Palette(), window.Kind()), span.m_nFirst, span.m_nLast, {}, {}});
+}
+
+bool ConfirmRange(cPaletteWindow& window, const cRangeChoice& choice) {
+  const refs::eTarget target = TargetOf(window.Palette(), window.Kind());
+  const int size = window.EntryCount();
+  switch (choice.m_eOp) {
+    case model::eRangeOp::Move:
+      return ConfirmEntries(window, refs::MoveAction(target, choice.m_nFirst, choice.m_nLast, choice.m_nDest),
+                            refs::MovedByRange(choice.m_nFirst, choice.m_nLast, choice.m_nDest, size));
+    case model::eRangeOp::CopyInsert:
+      return ConfirmEntries(window, refs::InsertAction(target, choice.m_nDest), refs::ShiftedFrom(choice.m_nDest, size));
+    case model::eRangeOp::Delete:
+      return ConfirmEntries(window, refs::DeleteAction(target, {choice.m_nFirst, choice.m_nLast}),
+                            refs::ShiftedFrom(choice.m_nFirst, size));
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -43,16 +71,23 @@ bool cPaletteWindows::RunCommand(cPaletteWindow& window, int command) {
   const int palette = window.Palette();
   const model::cPaletteEdit edit{project.m_commonPalette, &project.m_stage.m_palette, project.m_options, palette};
   const int index = window.Selected();
+  const refs::eTarget target = TargetOf(palette, window.Kind());
   bool otherEdited = false;  // an insert-paste after a cut from the other palette
   const bool done = WithEntryKind(window.Kind(), [&]<class E>() {
     model::cPaletteClipboard<E>& clip = m_clipboards.Of<E>();
+    const int size = edit.List<E>().Count();
     switch (command) {
       case kPalCmdCount: {
         int count = model::EntryCount<E>(edit);
         if (!AskValue(&window, QStringLiteral("データ数"), count, 1, model::kMaxPaletteEntries)) return false;
+        if (!ConfirmEntries(window, refs::CountAction(target, count), refs::CutBySize(size, count + 1))) return false;
         return model::SetEntryCount<E>(edit, count, clip) || Refused();
       }
-      case kPalCmdInsertNew: return model::InsertNew<E>(edit, index, clip) || Refused();
+      case kPalCmdInsertNew:
+        if (!ConfirmEntries(window, refs::InsertAction(target, std::clamp(index, 1, size)),
+                            refs::ShiftedFrom(std::clamp(index, 1, size), size)))
+          return false;
+        return model::InsertNew<E>(edit, index, clip) || Refused();
       case kPalCmdCopy:
       case kPalCmdCut:
         // Nothing in the list changes: only the frames of the clipboard source move.
@@ -61,12 +96,28 @@ bool cPaletteWindows::RunCommand(cPaletteWindow& window, int command) {
         return false;
       case kPalCmdPaste: return model::PasteOver<E>(edit, index, clip) || Refused();
       case kPalCmdInsertPaste:
-      case kPalCmdAppend:
+      case kPalCmdAppend: {
+        // The entries from the insertion on move up; after a cut, those after the
+        // source move down too.
+        const int at = std::clamp(command == kPalCmdAppend ? kAppendIndex : index, 1, size);
+        const bool cutHere = clip.m_pEntry && clip.m_bCut && clip.m_nIndex >= 1 && clip.m_nPalette == palette;
+        if (clip.m_pEntry && !ConfirmEntries(window, refs::InsertAction(target, at),
+                                             refs::ShiftedFrom(cutHere ? std::min(at, clip.m_nIndex) : at, size)))
+          return false;
         otherEdited = clip.m_bCut && clip.m_nIndex >= 0 && clip.m_nPalette != palette;
         if (model::InsertPaste<E>(edit, command == kPalCmdAppend ? kAppendIndex : index, clip)) return true;
         otherEdited = false;
         return Refused();
-      case kPalCmdDelete: return model::DeleteEntry<E>(edit, index, clip) || Refused();
+      }
+      case kPalCmdDelete:
+        if (index >= 1 && index < size &&
+            !ConfirmEntries(window, refs::DeleteAction(target, {index, index}), refs::ShiftedFrom(index, size)))
+          return false;
+        return model::DeleteEntry<E>(edit, index, clip) || Refused();
+      case kPalCmdUses:
+        if (index < 1 || index >= size) return Refused();
+        ShowUses(&window, refs::cQuery::Number(target, index));
+        return false;
       case kPalCmdRange: {
         cRangeChoice choice;
         choice.m_nFirst = index;
@@ -74,6 +125,7 @@ bool cPaletteWindows::RunCommand(cPaletteWindow& window, int command) {
         choice.m_nDest = index;
         cRangeDialog dialog(&window);
         if (!dialog.Ask(choice, edit.List<E>().Count())) return false;
+        if (!ConfirmRange(window, choice)) return false;
         return ApplyRange(window, choice);
       }
       case kPalCmdEdit: {

@@ -55,6 +55,7 @@ constexpr cMenuItem kPaletteMenu[] = {
     {kMenuItem, "データの移動(&M)", kPalCmdRange, nullptr},
     {kMenuSeparator, nullptr, 0, nullptr},
     {kMenuItem, "パラメーターの編集(&E)", kPalCmdEdit, nullptr},
+    {kMenuItem, "使用箇所(&U)", kPalCmdUses, nullptr},
     {kMenuEnd, nullptr, 0, nullptr},
 };
 

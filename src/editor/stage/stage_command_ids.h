@@ -46,6 +46,7 @@ enum eStageCommand : int {
   kCmdSystem = 40122,
   kCmdProjectOptions = 40062,
   kCmdBitmapConverter = 40061,
+  kCmdBrokenLinks = 40201,
 };
 
 }  // namespace mn::editor

@@ -14,11 +14,14 @@
 #include "stage/save_questions.h"
 #include "stage/stage_command_ids.h"
 #include "stage/stage_file_dialog.h"
+#include "refs/change_warning.h"
 #include "stage/stage_loader.h"
+#include "stage/stage_paths.h"
 #include "stage/stage_save.h"
 #include "stage/stage_saver.h"
 #include "stage/stage_window.h"
 #include "ui/message_box.h"
+#include "ui/references.h"
 #include "ui/wait_window.h"
 
 namespace mn::editor {
@@ -116,6 +119,27 @@ stage::cFileChooser cStageFileCommands::ChooserPausingWait() {
   };
 }
 
+stage::cFileChooser cStageFileCommands::ChooserAskingForOldVersion(bool overwrite) {
+  const stage::cFileChooser choose = ChooserPausingWait();
+  const app::cProject& project = m_window.Project();
+  const std::string oldPath = project.m_document.m_strStagePath;
+  const int mode = project.m_options.m_nOldStageMode;
+  if (!overwrite || oldPath.empty() || mode == stage::kOldStageKeep) return choose;
+  // Saving under the current version's name moves or deletes the older file: what
+  // names it (a world event) would name nothing, so that is asked first.
+  return [this, choose, oldPath, mode](const stage::cFileRequest& request) {
+    std::optional<std::filesystem::path> chosen = choose(request);
+    std::string stored;
+    if (!chosen || !stage::StoredStagePathOf(*chosen, stored) || !stage::Supersedes(stored, oldPath)) return chosen;
+    cWaitWindow* wait = cWaitWindow::Current();
+    if (wait) wait->Pause();
+    const bool goOn = ConfirmChange(&m_window, refs::OldStageAction(oldPath, mode == stage::kOldStageDelete),
+                                    refs::cQuery::File(refs::kTargetStageFile, oldPath), true);
+    if (wait) wait->Resume();
+    return goOn ? chosen : std::nullopt;
+  };
+}
+
 void cStageFileCommands::StageReplaced() {
   const std::string notice = m_window.Session().StageReplaced();
   if (!notice.empty()) base::TraceText(notice);
@@ -174,7 +198,7 @@ bool cStageFileCommands::SaveStage(bool overwrite, bool withCommonPalette) {
   stage::cCommandResult result;
   {
     cWaitWindow wait(&m_window, stage::kSaveWaitText, stage::kSaveWaitCaption);
-    const stage::cFileChooser choose = ChooserPausingWait();
+    const stage::cFileChooser choose = ChooserAskingForOldVersion(overwrite);
     stage::cStageSaver saver;
     stage::cCommandResult begun =
         withCommonPalette
@@ -187,6 +211,7 @@ bool cStageFileCommands::SaveStage(bool overwrite, bool withCommonPalette) {
     result = stage::FinishSaveStage(project.m_document, saver, std::move(begun));
   }
   ShowMessages(result, kWriteFailed);
+  if (result.m_bOk && References()) References()->StageWritten(project.m_document.m_strStagePath);
   // A save removes surplus heroes and may have named a new file.
   m_window.Session().DocumentChanged();
   m_window.Session().ViewChanged();

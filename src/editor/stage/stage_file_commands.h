@@ -51,6 +51,9 @@ class cStageFileCommands : public QObject {
   bool SaveStage(bool overwrite, bool withCommonPalette);
   // The chooser, with the open wait window out of the way while it runs.
   stage::cFileChooser ChooserPausingWait();
+  // The same, asking before a save that moves or deletes an older version of the stage
+  // that world events name.
+  stage::cFileChooser ChooserAskingForOldVersion(bool overwrite);
   std::optional<std::filesystem::path> Choose(const stage::cFileRequest& request);
   // Runs the event loop until the loader is done; false when cancelled or the editor quits.
   bool WaitForLoader(const stage::cStageLoader& loader);

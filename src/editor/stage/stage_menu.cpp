@@ -61,6 +61,7 @@ constexpr cMenuItem kStageMenu[] = {
     {kMenuItem, "システム(&S)", kCmdSystem, nullptr},
     {kMenuItem, "プロジェクトオプション(&O)", kCmdProjectOptions, nullptr},
     {kMenuItem, "ビットマップ変換ツール(&B)", kCmdBitmapConverter, nullptr},
+    {kMenuItem, "リンク切れ(&R)", kCmdBrokenLinks, nullptr},
     {kMenuEnd, nullptr, 0, nullptr},
 };
 

@@ -13,6 +13,7 @@
 #include "model/options/project_option.h"
 #include "model/palette/palette_inheritance.h"
 #include "palette/palette_windows.h"
+#include "references/editor_refs.h"
 #include "settings/settings_commands.h"
 #include "stage/stage_edit_commands.h"
 #include "stage/stage_editor_link.h"
@@ -59,6 +60,7 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   RegisterSettingsCommands(*this);
   m_pTestPlay = AddTestPlayCommands(*this);
   RegisterWorldMapCommand(*this);
+  RegisterRefsCommands(*this);
 
   int menuCount = 0;
   const cMenuItem* menu = StageMenuItems(menuCount);

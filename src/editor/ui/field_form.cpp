@@ -19,6 +19,7 @@
 #include "ui/edit_val.h"
 #include "ui/form_context.h"
 #include "ui/message_box.h"
+#include "ui/references.h"
 #include "ui/slider_ctrl.h"
 #include "ui/text_edit.h"
 
@@ -87,6 +88,8 @@ QWidget* cFieldForm::Build(QWidget* parent) {
     const cFieldWidgets& w = m_aWidgets[i];
     if (w.m_pSide)
       QObject::connect(w.m_pSide, &QPushButton::clicked, w.m_pSide, [this, index] { OnSideButton(index); });
+    if (w.m_pUses)
+      QObject::connect(w.m_pUses, &QPushButton::clicked, w.m_pUses, [this, index] { OnUsesButton(index); });
     if (m_fields[i].m_eKind == K::Button) {
       auto* button = static_cast<QPushButton*>(w.m_pMain);
       button->setAutoDefault(false);
@@ -288,6 +291,7 @@ void cFieldForm::ApplyStates(bool clamp) {
     }
     bound.m_state = std::move(state);
     if (w.m_pSide) w.m_pSide->setEnabled(live && SideButtonEnabled(static_cast<int>(i)));
+    if (w.m_pUses) w.m_pUses->setEnabled(live && SideButtonEnabled(static_cast<int>(i)));
   }
 }
 
@@ -342,6 +346,16 @@ void cFieldForm::OnSideButton(int index) {
     if (!m_pContext->RenameVariable(m_pDialog, scope, static_cast<int>(ref.Int()), writeNow)) return;
     ApplyStates(false);
   }
+}
+
+void cFieldForm::OnUsesButton(int index) {
+  if (!m_pRecord || !SideButtonEnabled(index)) return;
+  const cFieldRef ref = Ref(index);
+  const int number = ref ? static_cast<int>(ref.Int()) : 0;
+  // No variable chosen: nothing to look for, as "_" beeps.
+  if (number == 0) return;
+  const refs::eTarget target = State(index).m_nVarScope == 1 ? refs::kTargetStageVar : refs::kTargetCommonVar;
+  ShowUses(m_pDialog, refs::cQuery::Number(target, number));
 }
 
 bool cFieldForm::CheckOnOk(QWidget* owner) const {

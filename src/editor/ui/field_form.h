@@ -71,6 +71,8 @@ class cFieldForm {
   void ApplyStates(bool clamp);
   void Snapshot();
   void OnSideButton(int index);
+  // "使用箇所" beside a variable selector.
+  void OnUsesButton(int index);
   bool SideButtonEnabled(int index) const;
 
   std::span<const record::cFieldDesc> m_fields;

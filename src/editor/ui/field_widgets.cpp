@@ -185,6 +185,10 @@ QWidget* BuildFieldWidgets(QWidget* parent, std::span<const cFieldDesc> fields, 
       w.m_pSide = new QPushButton(QString::fromUtf8(side), groupHost);
       w.m_pSide->setAutoDefault(false);
     }
+    if (field.m_eKind == K::Variable) {
+      w.m_pUses = new QPushButton(QStringLiteral("使用箇所"), groupHost);
+      w.m_pUses->setAutoDefault(false);
+    }
     // A box without a text of its own (its note follows beside it) takes no more room
     // than the box.
     const bool bare = (field.m_eKind == K::Check || field.m_eKind == K::Label) && !(field.m_szLabel && *field.m_szLabel);
@@ -206,6 +210,7 @@ QWidget* BuildFieldWidgets(QWidget* parent, std::span<const cFieldDesc> fields, 
       cell->addWidget(w.m_pMain, stretch);
       if (w.m_pBuddy) cell->addWidget(w.m_pBuddy);
       if (w.m_pSide) cell->addWidget(w.m_pSide);
+      if (w.m_pUses) cell->addWidget(w.m_pUses);
       if (heading) {
         tableRow++;
         tableColumn = 0;
@@ -233,6 +238,7 @@ QWidget* BuildFieldWidgets(QWidget* parent, std::span<const cFieldDesc> fields, 
     }
     if (w.m_pBuddy) lastRow->addWidget(w.m_pBuddy);
     if (w.m_pSide) lastRow->addWidget(w.m_pSide);
+    if (w.m_pUses) lastRow->addWidget(w.m_pUses);
   }
   if (column) column->addStretch(1);
   return box;

@@ -2,7 +2,7 @@
 // The widgets of a form, laid out from its table of field descriptors: columns of
 // titled groups of rows, a label before each control (a check box carries its own),
 // controls marked inline beside the one before them, and the side buttons of the kinds
-// that have one ("参照" of a path, "一覧" of a graphic, "_" of a variable).
+// that have one ("参照" of a path, "一覧" of a graphic, "_" and "使用箇所" of a variable).
 #include <QString>
 #include <span>
 #include <string>
@@ -21,6 +21,7 @@ struct cFieldWidgets {
   QWidget* m_pMain = nullptr;         // the widget the control binds to
   QWidget* m_pBuddy = nullptr;        // a slider's numeric edit
   QPushButton* m_pSide = nullptr;     // "参照", "一覧" or "_"
+  QPushButton* m_pUses = nullptr;     // "使用箇所" of a variable
 };
 
 // Builds the widgets of fields into a new child of parent; widgets[i] belongs to

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/project.h"
+#include "ui/references.h"
 #include "ui/surface_paint.h"
 #include "worldmap/world_map_view.h"
 
@@ -82,6 +83,10 @@ void cWorldEventDialog::OnInitDialog() {
   m_pages.SetListAccelerators(kListVariable, 1);
   m_pages.SetListPopup(kListVariable, 1);
   m_pageForm.Bind(*this, m_page);
+  m_pageForm.SetButton(worldmap::kStageUsesButton, [this] {
+    if (!m_page.m_strStageFile.empty())
+      ShowUses(this, refs::cQuery::File(refs::kTargetStageFile, m_page.m_strStageFile));
+  });
   m_preview.Attach(*this, m_pPreview, 0, kPreviewSize, kPreviewSize);
   AddChangeHook([this](cControl*) { UpdatePreview(); });
   UpdatePreview();
