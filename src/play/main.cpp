@@ -92,19 +92,18 @@ long long EpochMs() {
       .count();
 }
 
-// Headless: the same fixed steps, paced at 60 a second.
+// Headless: the same fixed steps, paced at the stage's frame rate.
 void RunHeadless(play::cPlaySession& session, play::cKeyScript& script, int seconds) {
   media::cSurface view;
   play::cPlayInput input;
-  const auto frame = std::chrono::microseconds(1000000 / 60);
   auto next = std::chrono::steady_clock::now();
   for (long long n = 0; session.Ended() == play::ePlayEnd::None; ++n) {
     script.Apply(n, input);
     session.Step(input);
     session.Draw(view);
     if (n == 0) session.FirstFrameShown(EpochMs());
-    if (seconds > 0 && n + 1 >= 60LL * seconds) session.End(play::ePlayEnd::Seconds);
-    next += frame;
+    if (seconds > 0 && n + 1 >= static_cast<long long>(seconds) * session.FrameRate()) session.End(play::ePlayEnd::Seconds);
+    next += std::chrono::microseconds(1000000 / session.FrameRate());
     std::this_thread::sleep_until(next);
   }
 }

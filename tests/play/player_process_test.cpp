@@ -59,13 +59,15 @@ TEST(Player, TheWholeGameStartsOnTheWorldMapAndEntersTheWorldUnderTheHero) {
   EXPECT_EQ(report["ended"], "seconds");
 }
 
-TEST(Player, EscapeEndsThePlayAndABrokenArgumentFailsWithItsReason) {
+TEST(Player, ThePauseMenuEndsThePlayAndABrokenArgumentFailsWithItsReason) {
   test::cTestFolder folder;
   ASSERT_TRUE(test::MakeFactoryProject(true));
-  test::WriteFile("keys.txt", "3 escape down\n");
-  nlohmann::json report = RunPlayer("MILNESTA_PLAY_INPUT=keys.txt", "'.\\data\\stg4\\Stage2.stg4_513'");
-  EXPECT_EQ(report["ended"], "escape");
-  EXPECT_EQ(report["frames"], 4);
+  // Escape pauses; "しゅうりょう" is above the "つづける" the menu starts on.
+  test::WriteFile("keys.txt", "3 escape down\n5 up down\n7 enter down\n");
+  nlohmann::json report = RunPlayer("MILNESTA_PLAY_SECONDS=5 MILNESTA_PLAY_INPUT=keys.txt", "'.\\data\\stg4\\Stage2.stg4_513'");
+  EXPECT_EQ(report["ended"], "quit");
+  EXPECT_EQ(report["result"], "quit");
+  EXPECT_EQ(report["frames"], 8);
 
   const std::string command =
       "env -u DISPLAY MILNESTA_PLAY_REPORT=report.json ./Game.exe '.\\data\\stg4\\Missing.stg4_513' > player.log 2>&1";

@@ -1,0 +1,49 @@
+#pragma once
+// The run state of one flow of a character, and a change of a character's flows that
+// waits for the end of its flow pass.
+#include <cstdint>
+#include <vector>
+
+#include "flow/flow.h"
+
+namespace mn::play {
+
+// Where a sequence of key conditions stands.
+struct cKeyTrack {
+  int m_nNext = 0;   // the key condition to meet next
+  int m_nIdle = 0;   // frames since the last one was met
+  bool m_bComplete = false;
+};
+
+// What holds a flow at its current command.
+enum class eFlowWait : std::uint8_t {
+  None,
+  Frames,   // m_nWait frames
+  Landing,  // a jump: until the character stands again
+  Message,  // a message: until it closes
+};
+
+struct cFlowRun {
+  bool m_bRunning = false;
+  bool m_bPaused = false;      // "一時停止" until "再開"
+  bool m_bStoppedForever = false;  // "永久停止"
+  bool m_bRemoved = false;     // "削除": dropped after the pass
+  bool m_bLatched = false;     // its conditions held once and it latches
+  bool m_bStartAsked = false;  // "開始": starts at its next pass
+  int m_nCommand = 0;          // the next command to run
+  eFlowWait m_eWait = eFlowWait::None;
+  int m_nWait = 0;
+  int m_nMessage = -1;         // the message it waits for
+  long long m_nStartedAt = -1; // the frame it last started in
+  cKeyTrack m_keys;
+};
+
+// A change of a character's flows by an item's "フローの変更": made after the
+// character's flow pass, so no list changes under a running pass.
+struct cFlowEdit {
+  int m_nOperation = 0;  // 0 add, 1 change, 2 remove
+  int m_nId = 0;         // the ID changed or removed (0 with remove: all)
+  flow::cFlowList m_flows;
+};
+
+}  // namespace mn::play

@@ -1,0 +1,97 @@
+// Summons of blocks, characters and items, and the palette entries they take.
+#include <algorithm>
+
+#include "play/world.h"
+
+namespace mn::play {
+
+template <class E>
+std::shared_ptr<const E> cWorld::PaletteEntry(int palette, int number,
+                                              std::map<std::pair<int, int>, std::shared_ptr<const E>>& cache) {
+  if (palette != 0 && palette != 1) return nullptr;
+  const auto key = std::make_pair(palette, number);
+  if (const auto found = cache.find(key); found != cache.end()) return found->second;
+  const model::cEntryList<E>& common = m_pCommon->template List<E>();
+  const model::cEntryList<E>& own = m_stage.m_palette.template List<E>();
+  const model::cEntryList<E>& list = palette == 0 ? common : own;
+  std::shared_ptr<const E> entry;
+  if (number >= 1 && number < list.Count() && !list[static_cast<std::size_t>(number)].IsEmpty()) {
+    E copy = list[static_cast<std::size_t>(number)];
+    copy.ApplyInheritance(&common, &own);
+    if (!copy.IsEmpty()) entry = std::make_shared<const E>(std::move(copy));
+  }
+  cache[key] = entry;
+  return entry;
+}
+
+std::shared_ptr<const model::cEdItem> cWorld::PaletteItem(int palette, int number) {
+  return PaletteEntry(palette, number, m_paletteItems);
+}
+std::shared_ptr<const model::cEdChara> cWorld::PaletteChara(int palette, int number) {
+  return PaletteEntry(palette, number, m_paletteCharas);
+}
+std::shared_ptr<const model::cEdBlock> cWorld::PaletteBlock(int palette, int number) {
+  return PaletteEntry(palette, number, m_paletteBlocks);
+}
+
+void cWorld::SummonBlocks(int id, const flow::cFlowCommand& command) {
+  if (!command.m_pShot) return;
+  const flow::cEdShot& shot = *command.m_pShot;
+  const std::shared_ptr<const model::cEdBlock> entry = PaletteBlock(shot.m_nPalette, shot.m_nEntryNo);
+  const cPlayChara user = m_charas[static_cast<std::size_t>(id)];
+  for (const cVolleyStart& place : Volley(user, shot, 0)) {
+    const int col = FloorDiv(place.m_nX, kCellSub), row = FloorDiv(place.m_nY, kCellSub);
+    const cBox cell{col * kCellSub, row * kCellSub, (col + 1) * kCellSub, (row + 1) * kCellSub};
+    const bool there = m_blocks.BlockAt(col, row) != nullptr;
+    const int mode = shot.m_nBlockMode;
+    const bool clear = mode == 1 || (mode == 2 && there);
+    if (!clear) {
+      if (!entry) continue;
+      // "召喚先に、ブロックに当たる主人公（敵）がいれば失敗".
+      bool blocked = false;
+      for (const cPlayChara& c : m_charas) {
+        if (!c.Present() || c.Flying() == 1 || !CharaBox(c, kBoxBlock).Overlaps(cell)) continue;
+        if ((c.m_bHero && shot.m_bFailIfHero != 0) || (!c.m_bHero && shot.m_bFailIfEnemy != 0)) blocked = true;
+      }
+      if (blocked) continue;
+      m_blocks.Summon(col, row, entry.get());
+    } else {
+      m_blocks.Summon(col, row, nullptr);
+    }
+  }
+}
+
+void cWorld::SummonCharas(int id, const flow::cFlowCommand& command) {
+  if (!command.m_pShot) return;
+  const flow::cEdShot& shot = *command.m_pShot;
+  const std::shared_ptr<const model::cEdChara> entry = PaletteChara(shot.m_nPalette, shot.m_nEntryNo);
+  if (!entry) return;
+  const cPlayChara user = m_charas[static_cast<std::size_t>(id)];
+  const int half = std::clamp<int>(entry->m_nGiant, 1, 10) * kCellSub / 2;
+  for (const cVolleyStart& place : Volley(user, shot, 0)) {
+    const bool right = user.m_bFacingRight != (shot.m_bReverseFacing != 0);
+    const int summoned = AddChara(entry, place.m_nX - half, place.m_nY - half, right, 0, true);
+    cPlayChara& c = m_charas[static_cast<std::size_t>(summoned)];
+    AppearChara(c);
+    c.m_bHero = false;  // a summoned character is never the player's
+    if (shot.m_nForceMode == 1) c.m_nSide = user.m_nSide;
+    else if (shot.m_nForceMode == 2) c.m_nSide = std::clamp<int>(shot.m_nForce, 0, 7);
+    if (shot.m_bZeroScore != 0) c.m_anStatus[kStatusScore] = 0;
+    if (shot.m_bRange != 0) c.m_nLifetime = std::max(1, shot.m_nRange * kFramesPerTenth);
+  }
+}
+
+void cWorld::SummonItems(int id, const flow::cFlowCommand& command) {
+  if (!command.m_pShot) return;
+  const flow::cEdShot& shot = *command.m_pShot;
+  const std::shared_ptr<const model::cEdItem> entry = PaletteItem(shot.m_nPalette, shot.m_nEntryNo);
+  if (!entry) return;
+  const cPlayChara user = m_charas[static_cast<std::size_t>(id)];
+  const int half = std::clamp<int>(entry->m_nGiant, 1, 10) * kCellSub / 2;
+  for (const cVolleyStart& place : Volley(user, shot, 0)) {
+    const int item = AddItem(entry, place.m_nX - half, place.m_nY - half, true);
+    if (shot.m_bRange != 0) m_items[static_cast<std::size_t>(item)].m_nLifetime = std::max(1, shot.m_nRange * kFramesPerTenth);
+  }
+}
+
+}  // namespace mn::play
