@@ -12,6 +12,7 @@ constexpr std::string_view kNames[kPlayKeyCount] = {"left", "right", "up", "down
 std::optional<ePlayKey> PlayKeyByName(std::string_view name) {
   for (int key = 0; key < kPlayKeyCount; ++key)
     if (kNames[key] == name) return static_cast<ePlayKey>(key);
+  if (name == "jump") return kKeyZ;  // the name scripts used before the action keys had names
   return std::nullopt;
 }
 

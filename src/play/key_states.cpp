@@ -7,10 +7,10 @@ namespace mn::play {
 
 void cKeyStates::Update(const cPlayInput& input) {
   m_input = input;
-  const bool left = input.Held(kKeyLeft) && !input.Held(kKeyRight);
-  const bool right = input.Held(kKeyRight) && !input.Held(kKeyLeft);
-  const bool up = input.Held(kKeyUp) && !input.Held(kKeyDown);
-  const bool down = input.Held(kKeyDown) && !input.Held(kKeyUp);
+  const bool left = input.Held(kKeyLeft);
+  const bool right = input.Held(kKeyRight);
+  const bool up = input.Held(kKeyUp);
+  const bool down = input.Held(kKeyDown);
   const bool anyArrow = input.Held(kKeyLeft) || input.Held(kKeyRight) || input.Held(kKeyUp) || input.Held(kKeyDown);
   bool anyAction = false;
   for (int i = 0; i < kActionKeyCount; ++i) anyAction = anyAction || input.Held(static_cast<ePlayKey>(kFirstActionKey + i));
@@ -74,6 +74,6 @@ bool KeyConditionHolds(const flow::cKeyCondition& condition, const cKeyStates& k
   }
 }
 
-int KeySequenceWindow(int ease) { return 4 * (std::clamp(ease, 0, 10) + 1); }
+int KeySequenceWindow(int ease) { return 4 + 2 * std::clamp(ease, 0, 10); }
 
 }  // namespace mn::play

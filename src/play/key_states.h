@@ -2,9 +2,8 @@
 // The 19 keys of the key conditions, read from the game's keys once a frame, with how
 // long each has been held: "方n" (no arrow key), "←", "→", "↑", "↓", the four
 // diagonals, "方向" (any arrow key), "アn" (no action key), then Z X C V A S D F.
-// A horizontal key counts while its arrow is held and the opposite one is not, whatever
-// the vertical arrows do (so "←" walks on while "↑" is held too); a diagonal counts
-// while both of its arrows count.
+// An arrow key counts while its arrow is held, whatever else is held (so "←" walks on
+// while "↑" is held too); a diagonal counts while both of its arrows are held.
 #include <array>
 #include <cstdint>
 
@@ -53,7 +52,7 @@ class cKeyStates {
 bool KeyConditionHolds(const flow::cKeyCondition& condition, const cKeyStates& keys, bool facingLeft);
 
 // The frames allowed between two key conditions of a sequence for the ease value
-// "条件が複数時の入力のしやすさ" (0..10): 4 x (ease + 1).
+// "条件が複数時の入力のしやすさ" (0..10): 4 + 2 x ease.
 int KeySequenceWindow(int ease);
 
 }  // namespace mn::play

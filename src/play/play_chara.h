@@ -7,13 +7,15 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "flow/flow.h"
 #include "model/entries/ed_chara.h"
 #include "play/play_flow_run.h"
-#include "play/play_motion.h"
+#include "play/play_math.h"
+#include "play/play_movement.h"
 
 namespace mn::play {
 
@@ -38,6 +40,10 @@ enum eCharaEvent : std::uint32_t {
   kEventRiddenByChara = 1u << 17, // "キャラに乗られている時"
 };
 
+// Why a character's HP went to 0: a hit, a command (status operation, code, item), a
+// rule that kills at once (a deadly block, a crash, the time), or it fell out.
+enum eDefeatCause : int { kCauseNone = 0, kCauseHit, kCauseCommand, kCauseRule, kCauseFell };
+
 // The character status rows (the conditions' and commands' table), in table order.
 enum eCharaStatus : int {
   kStatusVar = 0, kStatusHP, kStatusSP, kStatusMaxHP, kStatusMaxSP, kStatusCharaID, kStatusZ, kStatusMark,
@@ -56,34 +62,39 @@ struct cPlayChara {
   int m_nClone = 0;             // the clone value ("分身値"), 0 for the original
   bool m_bPlacedRight = false;  // placed facing right: what "右向き配置なら反転" looks at
   bool m_bSummoned = false;
-  bool m_bHero = false;         // control "プレイヤー"
-  int m_nStartX = 0, m_nStartY = 0;  // where it was placed (sub-dots, top-left of its cells)
+  bool m_bHero = false;         // the stage's hero
+  int m_nPlacement = -1;        // the placement it came from (-1: summoned)
+  tSub m_nStartX = 0, m_nStartY = 0;  // where it appeared (sub-dots, its frame's top-left)
 
   // Life cycle.
-  bool m_bAppeared = false;      // on the stage now
-  bool m_bEverAppeared = false;  // for the report
-  bool m_bAppearLatched = false;
-  bool m_bDead = false;          // defeated: never comes back
-  bool m_bGone = false;          // vanished or left the stage without a defeat
-  bool m_bActive = false;        // inside its action area this frame
+  bool m_bPresent = true;       // on the stage now
+  bool m_bDefeated = false;
+  bool m_bActive = false;       // acts this frame
   bool m_bActiveLatched = false;
-  int m_nLifetime = -1;          // frames left of a summoned character's time; -1 none
+  int m_nLifetime = -1;         // frames left of a summoned character's time; -1 none
+  int m_nDefeatCause = 0;       // why its HP went to 0 (eDefeatCause)
 
-  // Place and motion (sub-dots; the top-left corner of its 32 x 32 x giant cells).
-  int m_nX = 0, m_nY = 0;
-  int m_nMovedX = 0, m_nMovedY = 0;  // what the last movement phase moved it by
-  int m_nFallSpeed = 0;              // walking characters: gravity's speed, down positive
-  int m_nInertiaX = 0, m_nInertiaY = 0;
+  // Place and motion (sub-dots; its frame's top-left).
+  tSub m_nX = 0, m_nY = 0;
+  tSub m_nMovedX = 0, m_nMovedY = 0;  // what the movement phase moved it by
+  tSub m_nFallSpeed = 0;              // walking characters: down positive
+  tSub m_nInertiaX = 0, m_nInertiaY = 0;  // sub-dots per frame
+  tSub m_nOwnSpeedX = 0;              // the horizontal size of its own last displacement
   bool m_bFacingRight = false;
-  bool m_bOnGround = false;
-  int m_nGroundSlot = 0;       // the block slot it stands on (0: none or a character)
+  bool m_bFacingDown = true;          // the vertical facing ("前Y")
+  bool m_bStanding = false;
+  int m_nGroundSlot = 0;       // the block slot whose action it uses (0: none)
   int m_nRiding = -1;          // the block character it stands on
-  int m_nLastBlockSide = 0;    // -1 the last block it met was on its left, +1 on its right
+  int m_nLastBlockSide = 0;    // -1 something solid last stopped it on its left, +1 right
   int m_nStopFrames = 0;       // "移動の無効化": frames left
-  bool m_bJumping = false;
+  int m_nStopFlow = -1;
+  bool m_bJumping = false;     // from a jump until it stands again
+  bool m_bThrown = false;      // rising from a jump block
   int m_nJumpFlow = -1;        // the flow whose keys hold a key-adjusted jump up
   bool m_bJumpKeyed = false;
-  std::vector<cMotion> m_motions;
+  std::optional<cMovement> m_move;
+  int m_nKnockbackFrames = 0;
+  tSub m_nKnockbackSpeed = 0;  // sub-dots per frame, signed
 
   // Status values (eCharaStatus) and the eight character variables.
   std::array<std::int32_t, kCharaStatusCount> m_anStatus{};
@@ -100,16 +111,15 @@ struct cPlayChara {
   // Damage.
   int m_nInvincibleFrames = 0;  // after any damage
   std::vector<std::pair<int, int>> m_sameInvincible;  // (attacker, frames left)
-  int m_nTarget = -1;           // -1: the hero
-  int m_nCarriedItem = -1;      // the item it carries, dropped where it falls
-  int m_nKnockbackFrames = 0;
-  int m_nKnockbackSpeed = 0;    // sub-dots per frame, signed
+  int m_nTarget = -1;           // a character, or -1 none
+  int m_nCarriedItem = -1;      // the item it carries, dropped where it is defeated
 
-  // Flows.
+  // Flows and the item runs of the items it took.
   std::shared_ptr<const flow::cFlowList> m_pFlows;
   std::vector<cFlowRun> m_runs;
+  std::vector<cItemRun> m_itemRuns;
   std::uint32_t m_nTriggerMask = 0;  // which event triggers its flows use
-  bool m_bFlowsChanged = false;      // flows to add, change or remove after its pass
+  bool m_bFlowsChanged = false;      // flows removed, to drop after its visit
   std::vector<cFlowEdit> m_flowEdits;
 
   // What happened: this frame's events become the next frame's triggers.
@@ -125,15 +135,14 @@ struct cPlayChara {
   int m_nCharaEffectRun = 0;
   bool m_bCharaEffectLoop = false;
   long long m_nCharaEffectSince = 0;
-  bool m_bMoving = false;  // moved this frame: the "移動" patterns
+  bool m_bMoving = false;  // its own movement moved it this frame: the "移動" patterns
 
   int HP() const { return m_anStatus[kStatusHP]; }
   int Giant() const { return m_anSetting[kSettingGiant] < 1 ? 1 : m_anSetting[kSettingGiant]; }
   int Flying() const { return m_anSetting[kSettingFlying]; }
   int Invincible() const { return m_anSetting[kSettingInvincible]; }
   bool FixedDirection() const { return m_anSetting[kSettingFixedDirection] != 0; }
-  // In play: appeared, not defeated, not gone.
-  bool Present() const { return m_bAppeared && !m_bDead && !m_bGone; }
+  bool Present() const { return m_bPresent; }
   const flow::cFlowList& Flows() const { return *m_pFlows; }
 };
 

@@ -4,15 +4,21 @@
 #include <cstdint>
 #include <vector>
 
+#include <memory>
+
 #include "flow/flow.h"
+#include "model/entries/ed_item.h"
 
 namespace mn::play {
 
-// Where a sequence of key conditions stands.
+// Where a sequence of two or more key conditions stands: the frame each condition was
+// last completed in, whether the last one was met in the frame before, and whether the
+// flow's keys are met now.
 struct cKeyTrack {
-  int m_nNext = 0;   // the key condition to meet next
-  int m_nIdle = 0;   // frames since the last one was met
-  bool m_bComplete = false;
+  std::vector<long long> m_anCompleted;
+  bool m_bLastMetBefore = false;
+  bool m_bHeldOn = false;  // completed and held on since ("押しっ放しによる連続実行を許可")
+  bool m_bMet = false;
 };
 
 // What holds a flow at its current command.
@@ -29,13 +35,20 @@ struct cFlowRun {
   bool m_bStoppedForever = false;  // "永久停止"
   bool m_bRemoved = false;     // "削除": dropped after the pass
   bool m_bLatched = false;     // its conditions held once and it latches
-  bool m_bStartAsked = false;  // "開始": starts at its next pass
+  bool m_bStartAsked = false;  // "開始": starts at its next visit
   int m_nCommand = 0;          // the next command to run
   eFlowWait m_eWait = eFlowWait::None;
   int m_nWait = 0;
   int m_nMessage = -1;         // the message it waits for
   long long m_nStartedAt = -1; // the frame it last started in
+  long long m_nStartAt = 0;    // with m_bStartAsked: the first frame it may start in
   cKeyTrack m_keys;
+};
+
+// The effects of an item a character took, running as a flow runs its commands.
+struct cItemRun {
+  std::shared_ptr<const model::cEdItem> m_pItem;
+  cFlowRun m_run;
 };
 
 // A change of a character's flows by an item's "フローの変更": made after the

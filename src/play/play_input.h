@@ -45,7 +45,7 @@ struct cPlayInput {
 };
 
 // "left", "right", "up", "down", "z", "x", "c", "v", "a", "s", "d", "f", "enter",
-// "escape": the key script's names.
+// "escape": the key script's names ("jump" is read as "z").
 std::optional<ePlayKey> PlayKeyByName(std::string_view name);
 std::string_view PlayKeyName(ePlayKey key);
 

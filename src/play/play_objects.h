@@ -10,47 +10,53 @@
 
 #include "flow/ed_shot.h"
 #include "model/entries/ed_item.h"
+#include "play/play_math.h"
 
 namespace mn::play {
 
 struct cPlayItem {
   std::shared_ptr<const model::cEdItem> m_pEntry;
-  int m_nX = 0, m_nY = 0;       // sub-dots, top-left of its cells
-  bool m_bAppeared = false;
+  tSub m_nX = 0, m_nY = 0;      // sub-dots, its frame's top-left
+  int m_nPlacedCell = -1;       // the cell it was placed in (-1: summoned or dropped)
+  bool m_bAppeared = false;     // its appearance conditions hold
   bool m_bAppearLatched = false;
+  bool m_bConditional = false;
   bool m_bTaken = false;        // taken once: gone for good
-  bool m_bGone = false;         // left the stage, its time ran out, or dropped by nobody
-  int m_nCarrier = -1;          // the character that carries it (hidden until it falls)
+  bool m_bGone = false;         // left by a margin or its time, for good
+  int m_nCarrier = -1;          // -1: on the stage; otherwise carried (not on the stage until dropped)
   int m_nLifetime = -1;         // frames left of a summoned item; -1 none
-  std::vector<int> m_touching;  // characters touching it in the last frame
-  bool Present() const { return m_bAppeared && !m_bTaken && !m_bGone && m_nCarrier < 0; }
+  std::vector<int> m_touching;  // the characters touching it in the last frame
+  bool Present() const { return m_bAppeared && !m_bTaken && !m_bGone && m_nCarrier == -1; }
 };
 
-// A shot in flight. Its place is its centre.
+// A shot in flight. Its point is its centre.
 struct cPlayShot {
   std::shared_ptr<const flow::cEdShot> m_pShot;
   int m_nOwner = -1;
   int m_nSide = 0;
-  bool m_bHeroShot = false;     // fired by a player character: the hero's boxes and margins
-  int m_nX = 0, m_nY = 0;       // sub-dots
-  int m_nAngle = 0;             // degrees on the screen
-  int m_nSpeed = 0;             // sub-dots per frame
-  int m_nAccel = 0;             // sub-dots per frame, added each frame
-  int m_nFallSpeed = 0;         // "落下"
-  std::int64_t m_nTravelled = 0;
-  std::int64_t m_nRange = -1;   // sub-dots; -1 none
+  bool m_bHeroShot = false;     // fired by the hero: the hero-shot boxes and margins
+  tSub m_nX = 0, m_nY = 0;      // sub-dots
+  double m_dAngle = 0;          // degrees clockwise from right
+  tSub m_nSpeed = 0;            // sub-dots per frame, signed
+  tSub m_nAccel = 0;            // sub-dots per frame, added each frame
+  tSub m_nFallSpeed = 0;        // "落下"
+  tSub m_nTravelled = 0;        // the path length
+  tSub m_nRange = -1;           // -1 none
   int m_nLifetime = -1;         // frames; -1 none
+  int m_nKind = 0;              // "移動タイプ"
   int m_nTarget = -1;           // the character it aims at or homes on
-  int m_nHomingFrom = 0, m_nHomingTo = 0;  // sub-dots travelled
-  int m_nRetargetAt = -1;       // "軌道変更(hbl)": sub-dots travelled when it aims again
-  int m_nWaveBaseX = 0, m_nWaveBaseY = 0;  // "ウェーブ": the line it waves about
+  bool m_bAimed = false;        // "～を狙う" turned already
+  bool m_bHoming = false;       // the homing window began
+  tSub m_nBaseX = 0, m_nBaseY = 0;  // "ウェーブ": the point that flies straight
   int m_nAge = 0;
   int m_nGiant = 1;
   int m_nPower = 0;
   int m_nImpact = 0;
   bool m_bAlive = true;
-  bool m_bStopped = false;      // reached its range with "最後に消滅しない"
+  bool m_bStopped = false;      // at the end of its range with "最後に消滅しない"
   std::vector<int> m_hit;       // characters it has hit (a piercing shot hits each once)
+  std::vector<int> m_touched;   // characters it touched in this frame's slices, in order
+  tSub m_nMovedX = 0;           // its horizontal way this frame (the impact's "away")
 };
 
 // A sword swung by a character: its sword type's positions one after another.
@@ -63,6 +69,7 @@ struct cPlaySword {
   int m_nFramesLeft = 0;        // frames left of that position
   bool m_bAlive = true;
   std::vector<int> m_hit;
+  tSub m_nX = 0, m_nY = 0, m_nHalfW = 0, m_nHalfH = 0;  // the rectangle of this frame (sub-dots)
 };
 
 // What the drawing and the sound take from a frame.
@@ -103,6 +110,7 @@ struct cPlayPicture {
   bool m_bFront = true;
   int m_nFramesLeft = -1;       // -1: until the progress key, -2: until the stage ends
   bool m_bPause = false;
+  int m_nId = 0;
 };
 
 // What stays on the screen between frames.

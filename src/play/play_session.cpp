@@ -1,7 +1,9 @@
 #include "play/play_session.h"
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "app/play_report.h"
 #include "app/startup_ui.h"
 #include "play/world_draw.h"
 #include "stage/stage_context.h"
@@ -32,16 +34,23 @@ const model::cEdChara* MapHero(const model::cCommonPalette& palette) {
   return nullptr;
 }
 
-// The stage a world goes on to: its start stage's file with the last number in its name
-// replaced (the next one, or the number given). Empty when the name holds no number.
-std::string NumberedStage(const std::string& start, int number, bool next) {
-  const std::size_t dot = start.rfind('.');
-  const std::size_t end = dot == std::string::npos ? start.size() : dot;
+// The stage a world goes on to: the current stage's file with the last run of digits in
+// its name increased by one, or replaced by the number given, keeping at least its width
+// ("w1_09" -> "w1_10"). Empty when the name holds no digits.
+std::string NumberedStage(const std::string& current, int number, bool next) {
+  const std::string name = text::FileNameOf(current);
+  const std::size_t folder = current.size() - name.size();
+  const std::size_t dot = name.rfind('.');
+  const std::size_t stop = dot == std::string::npos ? name.size() : dot;
+  std::size_t end = stop;
+  while (end > 0 && (name[end - 1] < '0' || name[end - 1] > '9')) --end;
   std::size_t first = end;
-  while (first > 0 && start[first - 1] >= '0' && start[first - 1] <= '9') --first;
-  if (first == end) return {};
-  const int current = std::stoi(start.substr(first, end - first));
-  return start.substr(0, first) + std::to_string(next ? current + 1 : number) + start.substr(end);
+  while (first > 0 && name[first - 1] >= '0' && name[first - 1] <= '9') --first;
+  if (first == end || end - first > 9) return {};
+  const int value = next ? std::stoi(name.substr(first, end - first)) + 1 : number;
+  std::string digits = std::to_string(value);
+  if (digits.size() < end - first) digits.insert(0, end - first - digits.size(), '0');
+  return current.substr(0, folder) + name.substr(0, first) + digits + name.substr(end);
 }
 
 }  // namespace
@@ -74,6 +83,8 @@ bool cPlaySession::Open(const std::vector<std::string>& args, std::string& error
     return false;
   }
   m_bWholeGame = args.empty() || args[0].empty();
+  // A test play: started by the editor, with a stage or with its report channel.
+  m_bTestPlay = !m_bWholeGame || std::getenv(app::kPlayReportVariable) != nullptr;
   const model::cSystemData& system = m_project.m_system;
   const std::size_t mode = m_bWholeGame ? kModeStory : kModeTestPlay;
   m_game.m_nLives = mode < system.m_anLives.size() ? std::clamp(system.m_anLives[mode], 1, 99) : 1;
@@ -102,6 +113,7 @@ bool cPlaySession::EnterStage(const std::string& storedCp932, std::string& error
   data.m_pDatabase = &m_project.m_database;
   data.m_pSystem = &m_project.m_system;
   data.m_pCommon = &m_project.m_commonPalette;
+  data.m_bTestPlay = m_bTestPlay;
   auto world = std::make_unique<cWorld>();
   m_anCommonAtStart = m_game.m_anCommon;
   if (!world->Begin(stage, data, m_game, error)) {
@@ -118,21 +130,26 @@ bool cPlaySession::EnterStage(const std::string& storedCp932, std::string& error
 void cPlaySession::Step(const cPlayInput& input) {
   if (m_eEnd != ePlayEnd::None) return;
   ++m_nFrame;
+  // Escape ends the play.
+  if (input.Held(kKeyEscape)) {
+    End(ePlayEnd::Quit);
+    return;
+  }
   if (!m_bInStage) {
-    if (input.Held(kKeyEscape)) {
-      End(ePlayEnd::Quit);
-      return;
-    }
-    const std::optional<cEnteredWorld> entered = m_map.Step(input);
-    std::string error;
-    if (entered) {
-      m_entered = *entered;
-      if (!EnterStage(entered->m_strStage, error)) End(ePlayEnd::Failed, error);
-    }
+    if (const std::optional<cEnteredWorld> entered = m_map.Step(input)) EnterWorld(*entered);
     return;
   }
   m_pWorld->Step(input);
-  if (m_pWorld->Finished()) StageEnded();
+  if (m_pWorld->Result() != ePlayResult::None) StageEnded();
+}
+
+void cPlaySession::EnterWorld(const cEnteredWorld& world) {
+  m_entered = world;
+  // Without "ストーリーモード全体で人数を共有" every world starts with the first lives.
+  const model::cSystemData& system = m_project.m_system;
+  if (system.m_bShareLivesStory == 0 && !system.m_anLives.empty()) m_game.m_nLives = std::clamp(system.m_anLives[0], 1, 99);
+  std::string error;
+  if (!EnterStage(world.m_strStage, error)) End(ePlayEnd::Failed, error);
 }
 
 void cPlaySession::StageEnded() {
@@ -140,44 +157,49 @@ void cPlaySession::StageEnded() {
   m_eResult = world.Result();
   const model::cSystemData& system = m_project.m_system;
   std::string error;
-  if (world.RetryAsked()) {
-    // "リトライ": the stage again, the common variables as they were before it.
-    m_game.m_anCommon = m_anCommonAtStart;
-    m_eResult = ePlayResult::None;
-    if (!EnterStage(m_strStageStored, error)) End(ePlayEnd::Failed, error);
-    return;
-  }
-  if (m_eResult == ePlayResult::Quit) return End(ePlayEnd::Quit);
   if (!m_bWholeGame) return End(m_eResult == ePlayResult::Clear ? ePlayEnd::Cleared : ePlayEnd::Died);
   if (m_eResult == ePlayResult::Dead) {
+    // A death takes a life; with none left the game is over.
     if (!m_game.m_bInfiniteLives && --m_game.m_nLives <= 0) {
+      m_game.m_nLives = 0;
       m_eResult = ePlayResult::GameOver;
       return End(ePlayEnd::GameOver);
     }
     if (system.m_bStoryResetVars != 0) m_game.m_anCommon = m_anCommonAtStart;
     if (system.m_bMapOnDeath != 0) return LeaveStage();
-    m_eResult = ePlayResult::None;
     if (!EnterStage(m_strStageStored, error)) End(ePlayEnd::Failed, error);
     return;
   }
-  // Cleared: the next stage of the world, or the world is cleared.
+  // Cleared: "ステージクリア時に1UP処理をする" turns the stage's score into lives.
+  if (system.m_b1UpOnClear != 0 && system.m_n1UpScore > 0) {
+    const int lives = (m_game.m_nScore - world.ScoreAtBegin()) / system.m_n1UpScore;
+    if (lives > 0) m_game.m_nLives = std::min(99, m_game.m_nLives + lives);
+  }
   const cStageClear& clear = world.ClearWay();
   if (clear.m_nMove != 2) {
-    const std::string next = NumberedStage(m_entered.m_strStage, clear.m_nNumber, clear.m_nMove == 0);
-    if (!next.empty() && next != m_strStageStored && std::filesystem::exists(text::NativePath(next))) {
+    const std::string next = NumberedStage(m_strStageStored, clear.m_nNumber, clear.m_nMove == 0);
+    if (!next.empty() && std::filesystem::exists(text::NativePath(next))) {
       if (!EnterStage(next, error)) End(ePlayEnd::Failed, error);
       return;
     }
   }
+  // The world is cleared: back on the map (the second round, or the game's end, as its
+  // page says).
   if (m_entered.m_nWorldNumber != 0) m_progress.m_cleared.insert(m_entered.m_nWorldNumber);
   m_progress.m_nTotalScore = m_game.m_nScore;
-  if (m_entered.m_nOnGameClear != 0) return End(ePlayEnd::Cleared);
+  if (m_entered.m_nOnGameClear == 2) return End(ePlayEnd::Cleared);
+  if (m_entered.m_nOnGameClear == 1) m_progress.m_cleared.clear();
+  const bool warp = clear.m_bWarp;
   LeaveStage();
   m_map.Cleared();
-  if (clear.m_bWarp) m_map.WarpTo(clear.m_nWarpX, clear.m_nWarpY);
+  if (warp) {
+    const worldmap::cWorldMap& map = m_project.m_worldMap;
+    m_map.WarpTo(std::clamp(clear.m_nWarpX, 0, std::max(0, map.m_nWidth - 1)), std::clamp(clear.m_nWarpY, 0, std::max(0, map.m_nHeight - 1)));
+  }
 }
 
 void cPlaySession::LeaveStage() {
+  // The world of the stage played last stays for the report.
   m_bInStage = false;
   m_strStagePath.clear();
 }
@@ -206,10 +228,7 @@ const char* cPlaySession::Result() const {
     case ePlayEnd::Cleared: return PlayResultName(ePlayResult::Clear);
     case ePlayEnd::Died: return PlayResultName(ePlayResult::Dead);
     case ePlayEnd::GameOver: return PlayResultName(ePlayResult::GameOver);
-    case ePlayEnd::Seconds:
-      // A stage already over when the time ran out reports how it ended.
-      if (m_bInStage && m_pWorld && m_pWorld->Result() != ePlayResult::None) return PlayResultName(m_pWorld->Result());
-      return PlayResultName(ePlayResult::Timeout);
+    case ePlayEnd::Seconds: return PlayResultName(ePlayResult::Timeout);
     default: return PlayResultName(ePlayResult::Quit);
   }
 }

@@ -42,7 +42,8 @@ class cPlaySession {
   const cWorld* Stage() const { return m_pWorld.get(); }
   const cWorldPlay& WorldPlay() const { return m_map; }
   const cGameState& Game() const { return m_game; }
-  // The frames per second the stage asks for ("フレームレート"), 60 on the map.
+  // The frames per second the stage asks for ("フレームレート", 30..120; 60 otherwise and
+  // on the map): the window's and the headless play's pace.
   int FrameRate() const;
   // The stored stage path being played (UTF-8), empty on the world map.
   const std::string& StagePath() const { return m_strStagePath; }
@@ -57,6 +58,7 @@ class cPlaySession {
   bool EnterStage(const std::string& storedCp932, std::string& error);
   void StageEnded();
   void LeaveStage();
+  void EnterWorld(const cEnteredWorld& world);
 
   app::cProject m_project;
   std::vector<std::string> m_args;
@@ -64,6 +66,7 @@ class cPlaySession {
   bool m_bInStage = false;
   cGameState m_game;
   std::array<std::int32_t, kVariableCount> m_anCommonAtStart{};
+  bool m_bTestPlay = true;
   cMapProgress m_progress;
   cWorldPlay m_map;
   cEnteredWorld m_entered;

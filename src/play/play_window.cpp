@@ -58,8 +58,7 @@ void cPlayWindow::Tick() {
     m_session.Step(m_keys.Or(m_scripted));
     ++m_nSteps;
     ++steps;
-    if (m_nSeconds > 0 && m_nSteps >= static_cast<long long>(m_nSeconds) * m_session.FrameRate())
-      m_session.End(ePlayEnd::Seconds);
+    if (m_nSeconds > 0 && m_nSteps >= 60LL * m_nSeconds) m_session.End(ePlayEnd::Seconds);
   }
   if (m_nSteps < due) m_nSteps = due;  // a long stall is not made up
   if (steps > 0) {

@@ -30,23 +30,20 @@ std::string cPlaySession::ReportJson() const {
   }
   if (world && world->Hero() >= 0) {
     const cPlayChara& hero = world->Charas()[static_cast<std::size_t>(world->Hero())];
-    report["hero_start"] = {{"column", cWorld::Dots(hero.m_nStartX) / kCell}, {"row", cWorld::Dots(hero.m_nStartY) / kCell}};
-    report["hero"] = {{"x", cWorld::Dots(hero.m_nX)}, {"y", cWorld::Dots(hero.m_nY)}, {"hp", hero.HP()},
-                      {"on_ground", hero.m_bOnGround}};
+    report["hero_start"] = {{"column", (Dots(hero.m_nStartX) + kCell / 2) / kCell}, {"row", (Dots(hero.m_nStartY) + kCell / 2) / kCell}};
+    report["hero"] = {{"x", Dots(hero.m_nX)}, {"y", Dots(hero.m_nY)}, {"hp", hero.HP()}, {"on_ground", hero.m_bStanding}};
   }
   nlohmann::ordered_json characters = nlohmann::ordered_json::array();
   int items = 0;
   if (world) {
-    for (const cPlayChara& c : world->Charas()) {
-      if (!c.m_bEverAppeared) continue;
+    for (const cPlayChara& c : world->Charas())
       characters.push_back({{"name", text::Cp932ToUtf8(c.m_pEntry->m_strName)},
-                            {"start_x", cWorld::Dots(c.m_nStartX)},
-                            {"start_y", cWorld::Dots(c.m_nStartY)},
-                            {"x", cWorld::Dots(c.m_nX)},
-                            {"y", cWorld::Dots(c.m_nY)},
+                            {"start_x", Dots(c.m_nStartX)},
+                            {"start_y", Dots(c.m_nStartY)},
+                            {"x", Dots(c.m_nX)},
+                            {"y", Dots(c.m_nY)},
                             {"hp", c.HP()},
-                            {"alive", !c.m_bDead && !c.m_bGone}});
-    }
+                            {"alive", c.Present()}});
     for (const cPlayItem& item : world->Items()) items += item.m_bTaken ? 1 : 0;
   }
   report["characters"] = characters;

@@ -30,6 +30,9 @@
 namespace mn::play {
 
 inline constexpr int kVariableCount = 256;  // variables 1..255, element 0 unused
+// The most characters, shots and swords, and items present at once: a summon or a shot
+// beyond them makes nothing.
+inline constexpr int kMostObjects = 8192;
 
 // What a play reads of the project besides the stage. All may be null in a test: an
 // empty database, the built-in system data and an empty common palette stand in.
@@ -48,7 +51,6 @@ struct cGameState {
   std::int32_t m_nScore = 0;
   std::int32_t m_nLives = 1;
   bool m_bInfiniteLives = false;
-  std::int32_t m_nLivesFromScore = 0;  // lives the score has given so far ("スコア … につき1UP")
 };
 
 enum class ePlayResult { None, Clear, Dead, GameOver, Timeout, Quit };
@@ -82,14 +84,10 @@ class cWorld {
   // One frame with the keys held in it.
   void Step(const cPlayInput& input);
 
-  // How the stage ended (None while it plays), and whether the end has shown long
-  // enough for the game to move on.
+  // How the stage ended (None while it plays): it ends at the end of the frame that
+  // cleared it or in which the hero was defeated.
   ePlayResult Result() const { return m_eResult; }
-  bool Finished() const { return m_eResult != ePlayResult::None && m_nEndFrames <= 0 && !m_bWaitConfirm; }
   const cStageClear& ClearWay() const { return m_clear; }
-  bool Paused() const { return m_bPaused; }
-  int PauseChoice() const { return m_nPauseChoice; }  // 0 "しゅうりょう", 1 "つづける", 2 "リトライ"
-  bool RetryAsked() const { return m_bRetry; }
 
   // What is where.
   const stage::cStage& Stage() const { return m_stage; }
@@ -101,161 +99,198 @@ class cWorld {
   const std::vector<cPlayEvent>& Events() const { return m_events; }
   const cScreenState& Screen() const { return m_screen; }
   int Hero() const { return m_nHero; }
-  int CameraX() const { return FloorDiv(m_nCameraX, kSub); }
-  int CameraY() const { return FloorDiv(m_nCameraY, kSub); }
+  int CameraX() const { return play::Dots(m_nCameraX); }
+  int CameraY() const { return play::Dots(m_nCameraY); }
   long long Frame() const { return m_nFrame; }
   int TimeLeft() const { return m_nTimeLeft; }
   const cGameState& Game() const { return *m_pGame; }
   std::int32_t StageVar(int number) const;
   std::int32_t CommonVar(int number) const;
   const cCommandCounts& Counts() const { return m_counts; }
-  // Dots of a character's place (its top-left cell corner).
-  static int Dots(int sub) { return FloorDiv(sub, kSub); }
+  // The score when the stage began (the lives of "ステージクリア時に1UP処理をする").
+  std::int32_t ScoreAtBegin() const { return m_nScoreAtBegin; }
+  // Dots of a place in sub-dots.
+  static int Dots(tSub sub) { return play::Dots(sub); }
 
  private:
   friend class cWorldCodeScope;
   struct cBox {
-    int m_nLeft = 0, m_nTop = 0, m_nRight = 0, m_nBottom = 0;  // sub-dots, right and bottom outside
+    tSub m_nLeft = 0, m_nTop = 0, m_nRight = 0, m_nBottom = 0;  // sub-dots, right and bottom outside
     bool Overlaps(const cBox& o) const {
       return m_nLeft < o.m_nRight && o.m_nLeft < m_nRight && m_nTop < o.m_nBottom && o.m_nTop < m_nBottom;
     }
-    int CentreX() const { return (m_nLeft + m_nRight) / 2; }
-    int CentreY() const { return (m_nTop + m_nBottom) / 2; }
+    tSub CentreX() const { return (m_nLeft + m_nRight) / 2; }
+    tSub CentreY() const { return (m_nTop + m_nBottom) / 2; }
   };
-  enum eBoxKind { kBoxBlock, kBoxChara, kBoxShot, kBoxItem, kBoxBody, kBoxCell };
-  // How a command runs: in a flow, at the stage start, at a death, or as an item effect.
-  enum class eRunMode { Flow, BeforeStart, Death, Item };
+  enum eBoxKind { kBoxBlock, kBoxChara, kBoxShot, kBoxItem, kBoxBody, kBoxFrame };
+  // A placed character of the stage (one for each clone): what appears when its
+  // appearance conditions hold.
+  struct cPlacement {
+    std::shared_ptr<const model::cEdChara> m_pEntry;
+    tSub m_nX = 0, m_nY = 0;
+    bool m_bFacingRight = false;
+    int m_nClone = 0;
+    bool m_bConditional = false;
+    bool m_bLatched = false;
+    bool m_bDefeated = false;  // never comes back
+    int m_nChara = -1;         // the character present from it
+    int m_nCarriedItem = -1;
+  };
+  // Who runs a list of commands: a flow of the character (index >= 0) or one of its
+  // item runs (-1 - index).
+  static int ItemRunRef(int index) { return -1 - index; }
+  // How a command runs: in a flow or item run, at the stage start, or at a death.
+  enum class eRunMode { Flow, BeforeStart, Death };
 
-  // world_place.cpp: placing and appearing.
+  // world.cpp: the frame's phases, camera, time, the end.
+  void Frame();
+  void CountTime();
+  void ScrollCamera();
+  void FollowCamera();
+  void ApplyMargins();
+  void End(ePlayResult result);
+  cBox ScreenBox() const;
+  bool OnScreen(const cBox& box) const;
+  bool Pressed(ePlayKey key) const { return m_keys.Input().Held(key) && !m_prevInput.Held(key); }
+
+  // world_place.cpp: placing, appearing, acting.
   void PlaceAll();
-  int AddChara(std::shared_ptr<const model::cEdChara> entry, int x, int y, bool facingRight, int clone, bool summoned);
-  int AddItem(std::shared_ptr<const model::cEdItem> entry, int x, int y, bool appeared);
-  void InitChara(cPlayChara& chara);
-  void AppearChara(cPlayChara& chara);
+  int AddChara(std::shared_ptr<const model::cEdChara> entry, tSub x, tSub y, bool facingRight, int clone, int placement);
+  void InitChara(cPlayChara& chara) const;
+  void Appeared(int id);
+  int AddItem(std::shared_ptr<const model::cEdItem> entry, tSub x, tSub y, bool appeared);
   void UpdateAppearance();
   void UpdateActive();
-  bool OnScreen(const cBox& box, int marginX = 0, int marginY = 0) const;
+  void Leave(int id);
 
-  // world_status.cpp: conditions, statuses, settings, variables.
+  // world_status.cpp: conditions, statuses, settings, variables, targets.
   bool ConditionsHold(const record::cCheckedVector<flow::cCondition>& list, int judgeType, bool latch, bool& latched,
-                      int subject);
-  bool ConditionHolds(const flow::cCondition& c, int subject);
+                      const cPlayChara* self);
+  bool ConditionHolds(const flow::cCondition& c, const cPlayChara* self);
   std::int32_t* Variable(int scope, int number);
   std::int32_t CharaStatus(const cPlayChara& chara, int row, int var) const;
-  void SetCharaStatus(cPlayChara& chara, int row, int var, std::int64_t value, bool byCommand);
+  void SetCharaStatus(cPlayChara& chara, int row, int var, std::int64_t value);
   std::int32_t SystemStatus(int row) const;
   void SetSystemStatus(int row, std::int64_t value);
   std::int32_t CharaSetting(const cPlayChara& chara, int row) const;
   void SetCharaSetting(cPlayChara& chara, int row, int value);
   std::int32_t SystemSetting(int row) const;
   void SetSystemSetting(int row, int value);
-  std::int32_t StatusMax(const cPlayChara* chara, int subject, int row) const;
+  std::int64_t StatusMax(const cPlayChara* chara, int subject, int row) const;
   int TargetOf(const cPlayChara& chara) const;
-  cPlayChara* Subject(int user, int subject);
+  cPlayChara* Subject(const cPlayChara* user, int subject);
+  cPlayChara* Chara(int id) {
+    return id >= 0 && static_cast<std::size_t>(id) < m_charas.size() && m_charas[static_cast<std::size_t>(id)].Present()
+               ? &m_charas[static_cast<std::size_t>(id)]
+               : nullptr;
+  }
   void AddScore(std::int64_t points);
+  bool Invulnerable(const cPlayChara& chara) const;
 
   // world_flows.cpp: the flow runner.
-  void RunFlows(cPlayChara& chara);
-  void RunSpecialFlows(int chara, int trigger, eRunMode mode);
+  void TrackKeys(cPlayChara& chara);
+  bool KeysMet(const cPlayChara& chara, int flow) const;
+  void VisitFlows(int id);
   bool MayStart(cPlayChara& chara, int flow);
   void StartFlow(cPlayChara& chara, int flow);
   void StopFlow(cPlayChara& chara, int flow);
-  void Execute(int chara, int flow, eRunMode mode);
-  void FlowOperation(int chara, int flow, const flow::cFlowCommand& command);
+  void Execute(int id, int ref, eRunMode mode);
+  void RunSpecialFlows(int id, int trigger, eRunMode mode);
+  void FlowOperation(int id, int ref, const flow::cFlowCommand& command);
   void ApplyFlowEdits(cPlayChara& chara);
-  void TrackKeys(cPlayChara& chara);
   void SetFlows(cPlayChara& chara, std::shared_ptr<const flow::cFlowList> flows);
+  cFlowRun* RunOf(cPlayChara& chara, int ref);
+  const record::cCheckedVector<flow::cFlowCommand>* CommandsOf(const cPlayChara& chara, int ref) const;
 
-  // world_commands.cpp: one command; the frames it holds its flow (or a wait kind).
+  // world_commands.cpp: one command; what holds its flow.
   struct cHold {
     eFlowWait m_eWait = eFlowWait::None;
     int m_nFrames = 0;
     int m_nMessage = -1;
   };
-  cHold RunCommand(int chara, int flow, const flow::cFlowCommand& command, eRunMode mode);
+  cHold RunCommand(int id, int ref, const flow::cFlowCommand& command, eRunMode mode);
   int CommandFrames(const cPlayChara& chara, const flow::cFlowCommand& command) const;
-  void StatusOperation(int user, const flow::cFlowCommand& command);
-  void StatusOperation2(int user, const flow::cFlowCommand& command);
-  void SetTarget(int user, const flow::cFlowCommand& command);
-  void Warp(int user, const flow::cFlowCommand& command);
-  void GetItem(int user, std::shared_ptr<const model::cEdItem> item);
+  // How long a command lasts, told before it runs (a jump or a message: not 0).
+  int PlannedFrames(const cPlayChara& chara, const flow::cFlowCommand& command) const;
+  void StatusOperation(int id, const flow::cFlowCommand& command);
+  void StatusOperation2(int id, const flow::cFlowCommand& command);
+  void SetTarget(int id, const flow::cFlowCommand& command);
+  void Warp(int id, const flow::cFlowCommand& command);
   void StageClear(const flow::cFlowCommand& command);
-  void RunCode(int user, const std::string& code);
+  void RunCode(int id, const std::string& code);
+  // Taking an item (a touch, "アイテムの取得", a block's or a shot's item): its sound, its
+  // look over the head and its effects as an item run of the taker.
+  void TakeEntry(int taker, std::shared_ptr<const model::cEdItem> item);
 
   // world_present.cpp: what a command shows or plays.
-  cHold Present(int user, const flow::cFlowCommand& command, int type);
-  cHold ShowMessage(int user, const flow::cFlowCommand& command);
+  cHold Present(int id, const flow::cFlowCommand& command, int type);
+  cHold ShowMessage(int id, const flow::cFlowCommand& command);
   std::string FillVariables(const std::string& text) const;
   void PlaySound(int row, const cPlayChara* user, bool muteOffscreen);
   void PlaySystemSound(int index);
   void Event(ePlayEventKind kind, int row, int chara = -1, int x = 0, int y = 0, std::array<int, 4> params = {});
-  bool StepMessages();
+  bool StepShown();
 
-  // world_movement.cpp: movement commands become motions.
-  int StartMotion(int user, int flow, const flow::cFlowCommand& command, int type);
+  // world_movement.cpp: movement commands, facing, jumps.
+  int StartMovement(int id, int flow, const flow::cFlowCommand& command, int type);
   void Face(cPlayChara& chara, int change);
-  bool Jump(int user, int flow, const flow::cFlowCommand& command);
+  bool Jump(int id, int flow, const flow::cFlowCommand& command);
   void StartJump(cPlayChara& chara, int heightHbl);
-  // The screen vector of a direction (table D) for a character, as an angle.
-  bool DirectionAngle(const cPlayChara& chara, int direction, int angleOffset, bool mirrorRotate, int& angle) const;
+  bool DirectionAngle(const cPlayChara& chara, int direction, double& angle) const;
+  // The own displacement its movement (or its inertia) gives a character this frame.
+  void OwnDisplacement(cPlayChara& chara, tSub& dx, tSub& dy, bool& moved);
 
   // world_physics.cpp: movement against blocks.
   void MoveCharas();
   void MoveChara(cPlayChara& chara);
-  void StepMotions(cPlayChara& chara, std::int64_t& dx, std::int64_t& dy);
-  int MoveAxis(cPlayChara& chara, int delta, bool horizontal, bool& hit, bool& deadly);
-  void FindGround(cPlayChara& chara);
-  bool BoxFits(const cPlayChara& chara, int x, int y) const;
+  // Moves along one axis, stopped by the first solid thing the box against blocks would
+  // enter; the side met goes into the events.
+  tSub MoveAxis(cPlayChara& chara, tSub delta, bool horizontal, bool& deadly);
+  bool SolidWithin(const cPlayChara& chara, const cBox& box) const;
+  // Whether it stands, on what, and the block whose action it uses (a jump block
+  // throws it here).
+  void FindStanding(cPlayChara& chara);
 
   // world_contact.cpp: who touched what.
-  void Contacts();
-  void CharaContacts();
-  void ItemContacts();
-  bool Damage(int victim, int attacker, std::int64_t power, int impact, int fromX, bool byShot);
-  void Kill(int chara, bool byCommand);
-  void Vanish(int chara);
+  void BuildOrder();
+  void CharaHits();
+  void ItemTouches();
+  bool Hit(int victim, int attacker, std::int64_t power, int impact, int awaySign);
+  void Defeat(int id);
   void TakeItem(int taker, int item);
-  void RunItemEffects(int taker, const model::cEdItem& item);
   void ItemFlowChange(int taker, const flow::cFlowCommand& command);
   void DropCarried(cPlayChara& chara);
+  void Defeats();
 
   // world_shots.cpp: shots and swords.
-  void Fire(int user, const flow::cFlowCommand& command);
-  void Swing(int user, const flow::cFlowCommand& command);
-  void MoveShots();
-  void SwingSwords();
-  void ShotHits(cPlayShot& shot);
-  bool HitBy(int victim, int owner, const flow::cEdShot& shot, int power, int impact, int x, int y);
-  int NearestChara(int x, int y, int side, bool anySide, int excluded) const;
-
-  // world_summon.cpp: summons.
-  void SummonBlocks(int user, const flow::cFlowCommand& command);
-  void SummonCharas(int user, const flow::cFlowCommand& command);
-  void SummonItems(int user, const flow::cFlowCommand& command);
-  // Where a volley starts: the centres (sub-dots) and angles of its shots or summons,
-  // by formation, for clone value clone.
   struct cVolleyStart {
-    int m_nX = 0, m_nY = 0, m_nAngle = 0;
+    tSub m_nX = 0, m_nY = 0;
+    double m_dAngle = 0;
   };
-  std::vector<cVolleyStart> Volley(const cPlayChara& user, const flow::cEdShot& shot, int clone);
+  std::vector<cVolleyStart> Volley(const cPlayChara& user, const flow::cEdShot& shot, int clone, bool mayAim);
+  void Fire(int id, const flow::cFlowCommand& command);
+  void Swing(int id, const flow::cFlowCommand& command);
+  void MoveShots();
+  void ShotHits();
+  void PlaceSwords();
+  void SwordHits();
+  void ShotTouches(cPlayShot& shot);
+  bool ShotMeetsBlock(const cPlayShot& shot) const;
+  int NearestChara(tSub x, tSub y, int side, int excluded) const;
+  void Reward(int owner, const flow::cEdShot& shot);
 
-  // world.cpp: frame order, camera, the end.
-  void Frame(const cPlayInput& input);
-  void UpdateTimers();
-  void UpdateCamera();
-  void ApplyMargins();
-  void End(ePlayResult result);
-  bool StepPause();
-  bool Pressed(ePlayKey key) const { return m_keys.Input().Held(key) && !m_prevInput.Held(key); }
+  // world_summon.cpp: summons and palette entries.
+  void SummonBlocks(int id, const flow::cFlowCommand& command);
+  void SummonCharas(int id, const flow::cFlowCommand& command);
+  void SummonItems(int id, const flow::cFlowCommand& command);
 
   // world_boxes.cpp
   cBox CharaBox(const cPlayChara& chara, eBoxKind kind) const;
   cBox ShotBox(const cPlayShot& shot, bool againstShots) const;
   cBox ItemBox(const cPlayItem& item) const;
-  int CentreX(const cPlayChara& chara) const;
-  int CentreY(const cPlayChara& chara) const;
-  // The screen in sub-dots.
-  cBox ScreenBox() const;
+  cBox ItemFrame(const cPlayItem& item) const;
+  tSub CentreX(const cPlayChara& chara) const { return chara.m_nX + chara.Giant() * kCellSub / 2; }
+  tSub CentreY(const cPlayChara& chara) const { return chara.m_nY + chara.Giant() * kCellSub / 2; }
 
   // Tables the commands read (safe: a row the table lacks reads as nothing).
   const model::cGameDatabase& Database() const { return *m_pDatabase; }
@@ -266,6 +301,7 @@ class cWorld {
   std::shared_ptr<const model::cEdBlock> PaletteBlock(int palette, int number);
   template <class E>
   std::shared_ptr<const E> PaletteEntry(int palette, int number, std::map<std::pair<int, int>, std::shared_ptr<const E>>& cache);
+  int PresentCount() const;
 
   stage::cStage m_stage;
   cPlayData m_data;
@@ -279,28 +315,27 @@ class cWorld {
 
   cBlockMap m_blocks;
   // Deques: a character or item added while others are being handled leaves their
-  // references valid.
+  // references valid. Characters keep their place: their index is the play order.
   std::deque<cPlayChara> m_charas;
   std::deque<cPlayItem> m_items;
+  std::vector<cPlacement> m_placements;
   std::vector<cPlayShot> m_shots;
   std::vector<cPlaySword> m_swords;
-  // The boxes of the characters in play this frame, and their order by left edge.
+  // The boxes of the characters present this frame, and their order by left edge.
   struct cContactBoxes {
     cBox m_chara, m_body, m_shot, m_all;
   };
   std::vector<cContactBoxes> m_boxes;  // by character
   std::vector<int> m_order;
-  int m_nWidestBox = 0;
-  void BuildOrder();
-  std::vector<int> m_blockCharas;    // active characters that act as blocks
-  std::vector<int> m_conditionalCharas;
-  std::vector<int> m_conditionalItems;
+  tSub m_nWidestBox = 0;
+  std::vector<int> m_blockCharas;    // present characters that act as blocks
   std::vector<int> m_groupActive;    // per action group: a member is in its area
   std::array<std::int32_t, kVariableCount> m_anStage{};
   std::map<std::pair<int, int>, std::shared_ptr<const model::cEdChara>> m_paletteCharas;
   std::map<std::pair<int, int>, std::shared_ptr<const model::cEdItem>> m_paletteItems;
   std::map<std::pair<int, int>, std::shared_ptr<const model::cEdBlock>> m_paletteBlocks;
   cKeyStates m_keys;
+  cPlayInput m_prevInput;            // the last frame's keys, for presses of the progress key
   cPlayRandom m_random;
   std::vector<cPlayEvent> m_events;
   cScreenState m_screen;
@@ -308,25 +343,24 @@ class cWorld {
 
   int m_nHero = -1;
   long long m_nFrame = 0;
-  int m_nCameraX = 0, m_nCameraY = 0;  // sub-dots
+  tSub m_nCameraX = 0, m_nCameraY = 0;
+  tSub m_nCameraMovedX = 0, m_nCameraMovedY = 0;  // the auto-scroll's move this frame
   int m_nScrollSpeedX = 0, m_nScrollSpeedY = 0;  // speed units
   int m_nScrollTypeX = 0, m_nScrollTypeY = 0;
   int m_nTimeLeft = 0;               // seconds; counted only with a time limit
   int m_nTimeFrames = 0;
   int m_nGameWait = 0;
-  int m_nGravity = 40;               // sub-dots per frame per frame
-  int m_nSpeedLimit = 600;           // speed units
-  int m_nHitSteps = 10;              // shot-versus-character checks per frame
-  int m_nCommandBudget = 0;          // commands this frame may still run
-  bool m_bPaused = false;
-  int m_nPauseChoice = 1;
-  bool m_bRetry = false;
-  cPlayInput m_prevInput;            // the last frame's keys, for the menu keys' presses
+  tSub m_nGravity = 400;             // sub-dots per frame per frame
+  tSub m_nSpeedLimit = 60 * kSub;    // sub-dots per frame on each axis
+  int m_nSlices = 10;                // b: the slices of a frame's movement
+  std::vector<int> m_shotChecks;     // the slices after which shots are tested against characters
+  int m_nCommandBudget = 0;          // commands the character may still run this frame
+  bool m_bVisiting = false;          // in a character's visit of its flows
+  bool m_bClearAsked = false;
   ePlayResult m_eResult = ePlayResult::None;
-  int m_nEndFrames = 0;
-  bool m_bWaitConfirm = false;
   cStageClear m_clear;
   int m_nMessageIds = 0;
+  std::int32_t m_nScoreAtBegin = 0;
 };
 
 }  // namespace mn::play

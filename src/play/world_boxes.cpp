@@ -1,8 +1,8 @@
 // The boxes things meet by: a character's box against blocks, characters, shots and
-// items (the stage's hit-box settings, hero's or enemy's, walking or flying), its body
-// hit box, and the boxes of shots and items. Sizes are for one cell and grow with the
-// giant scale; a box sits in the middle of the character's cells, at their bottom
-// where the stage says "下".
+// items (the stage's hit-box settings, the hero's or an enemy's, walking or flying), its
+// body box, and the boxes of shots and items. Sizes are for one cell and grow with the
+// giant scale; a box is centred in its frame horizontally and, vertically, centred or
+// standing on the frame's bottom as the stage says.
 #include <algorithm>
 
 #include "play/world.h"
@@ -16,29 +16,24 @@ struct cSize {
 
 }  // namespace
 
-int cWorld::CentreX(const cPlayChara& chara) const { return chara.m_nX + chara.Giant() * kCellSub / 2; }
-int cWorld::CentreY(const cPlayChara& chara) const { return chara.m_nY + chara.Giant() * kCellSub / 2; }
-
 cWorld::cBox cWorld::CharaBox(const cPlayChara& chara, eBoxKind kind) const {
   const stage::cStageSettings& s = m_stage;
   const bool hero = chara.m_bHero;
   const bool flying = chara.Flying() != 0;
+  const tSub n = chara.Giant();
+  const tSub frame = n * kCellSub;
+  cSize size{kCell, kCell, 0};
   if (kind == kBoxBody) {
     switch (chara.m_nBodyHitRange) {
       case 1: kind = kBoxShot; break;
-      case 3: kind = kBoxCell; break;
-      case 2: {
-        const int w = hero ? s.m_nHeroShotCharaW : s.m_nEnemyShotCharaW;
-        const int h = hero ? s.m_nHeroShotCharaH : s.m_nEnemyShotCharaH;
-        const int n = chara.Giant();
-        const int cx = CentreX(chara), cy = CentreY(chara);
-        const int hw = std::max(1, w) * n * kSub / 2, hh = std::max(1, h) * n * kSub / 2;
-        return cBox{cx - hw, cy - hh, cx + hw, cy + hh};
-      }
+      case 2:
+        kind = kBoxFrame;
+        size = hero ? cSize{s.m_nHeroShotCharaW, s.m_nHeroShotCharaH, 0} : cSize{s.m_nEnemyShotCharaW, s.m_nEnemyShotCharaH, 0};
+        break;
+      case 3: kind = kBoxFrame; break;
       default: kind = kBoxChara; break;
     }
   }
-  cSize size{kCell, kCell, 0};
   switch (kind) {
     case kBoxBlock:
       size = hero ? (flying ? cSize{s.m_nHeroBlockFlyW, s.m_nHeroBlockFlyH, s.m_nHeroBlockFlyPos}
@@ -47,6 +42,11 @@ cWorld::cBox cWorld::CharaBox(const cPlayChara& chara, eBoxKind kind) const {
                             : cSize{s.m_nEnemyBlockW, s.m_nEnemyBlockH, s.m_nEnemyBlockPos});
       break;
     case kBoxChara:
+    case kBoxItem:
+      if (kind == kBoxItem && hero) {
+        size = cSize{s.m_nHeroItemW, s.m_nHeroItemH, 0};
+        break;
+      }
       size = hero ? (flying ? cSize{s.m_nHeroCharaFlyW, s.m_nHeroCharaFlyH, s.m_nHeroCharaFlyPos}
                             : cSize{s.m_nHeroCharaW, s.m_nHeroCharaH, s.m_nHeroCharaPos})
                   : (flying ? cSize{s.m_nEnemyCharaFlyW, s.m_nEnemyCharaFlyH, s.m_nEnemyCharaFlyPos}
@@ -55,18 +55,12 @@ cWorld::cBox cWorld::CharaBox(const cPlayChara& chara, eBoxKind kind) const {
     case kBoxShot:
       size = hero ? cSize{s.m_nHeroShotW, s.m_nHeroShotH, 0} : cSize{s.m_nEnemyShotW, s.m_nEnemyShotH, 0};
       break;
-    case kBoxItem:
-      size = hero ? cSize{s.m_nHeroItemW, s.m_nHeroItemH, 0}
-                  : cSize{s.m_nEnemyCharaW, s.m_nEnemyCharaH, s.m_nEnemyCharaPos};
-      break;
     default: break;
   }
-  const int n = chara.Giant();
-  const int cell = n * kCellSub;
-  const int w = std::clamp(size.m_nW, 1, kCell) * n * kSub;
-  const int h = std::clamp(size.m_nH, 1, kCell) * n * kSub;
-  const int left = chara.m_nX + (cell - w) / 2;
-  const int top = size.m_nBottom == 1 ? chara.m_nY + cell - h : chara.m_nY + (cell - h) / 2;
+  const tSub w = std::max(1, size.m_nW) * n * kSub;
+  const tSub h = std::max(1, size.m_nH) * n * kSub;
+  const tSub left = chara.m_nX + (frame - w) / 2;
+  const tSub top = size.m_nBottom == 1 ? chara.m_nY + frame - h : chara.m_nY + (frame - h) / 2;
   return cBox{left, top, left + w, top + h};
 }
 
@@ -80,18 +74,23 @@ cWorld::cBox cWorld::ShotBox(const cPlayShot& shot, bool againstShots) const {
     w = againstShots ? s.m_nEnemyShotShotW : s.m_nEnemyShotCharaW;
     h = againstShots ? s.m_nEnemyShotShotH : s.m_nEnemyShotCharaH;
   }
-  const int hw = std::clamp(w, 1, kCell) * shot.m_nGiant * kSub / 2;
-  const int hh = std::clamp(h, 1, kCell) * shot.m_nGiant * kSub / 2;
+  const tSub hw = std::max(1, w) * shot.m_nGiant * kSub / 2;
+  const tSub hh = std::max(1, h) * shot.m_nGiant * kSub / 2;
   return cBox{shot.m_nX - hw, shot.m_nY - hh, shot.m_nX + hw, shot.m_nY + hh};
 }
 
+cWorld::cBox cWorld::ItemFrame(const cPlayItem& item) const {
+  const tSub frame = std::clamp<int>(item.m_pEntry->m_nGiant, 1, 10) * kCellSub;
+  return cBox{item.m_nX, item.m_nY, item.m_nX + frame, item.m_nY + frame};
+}
+
 cWorld::cBox cWorld::ItemBox(const cPlayItem& item) const {
-  const int n = std::clamp<int>(item.m_pEntry->m_nGiant, 1, 10);
-  const int cell = n * kCellSub;
-  const int w = std::clamp<int>(m_stage.m_nItemCharaW, 1, kCell) * n * kSub;
-  const int h = std::clamp<int>(m_stage.m_nItemCharaH, 1, kCell) * n * kSub;
-  const int left = item.m_nX + (cell - w) / 2;
-  const int top = item.m_nY + (cell - h) / 2;
+  const tSub n = std::clamp<int>(item.m_pEntry->m_nGiant, 1, 10);
+  const tSub frame = n * kCellSub;
+  const tSub w = std::max<tSub>(1, m_stage.m_nItemCharaW) * n * kSub;
+  const tSub h = std::max<tSub>(1, m_stage.m_nItemCharaH) * n * kSub;
+  const tSub left = item.m_nX + (frame - w) / 2;
+  const tSub top = item.m_nY + (frame - h) / 2;
   return cBox{left, top, left + w, top + h};
 }
 

@@ -32,8 +32,8 @@ class cWorldCodeScope : public flow::cExprScope {
     }
     cPlayChara* chara = Chara(ref.m_nObject);
     if (!chara) return;
-    if (ref.m_nMember < 8) m_world.SetCharaStatus(*chara, kStatusVar, ref.m_nMember + 1, value, true);
-    else m_world.SetCharaStatus(*chara, ref.m_nMember - 7, 0, value, true);
+    if (ref.m_nMember < 8) m_world.SetCharaStatus(*chara, kStatusVar, ref.m_nMember + 1, value);
+    else m_world.SetCharaStatus(*chara, ref.m_nMember - 7, 0, value);
   }
 
   std::int32_t Random(std::int64_t lo, std::int64_t hi) override {
@@ -41,14 +41,15 @@ class cWorldCodeScope : public flow::cExprScope {
   }
 
  private:
-  // "my" (and "sys" before a character member) is the user, "tg" its target, "pl" the hero.
+  // "my" is the user, "tg" its target, "pl" the hero; a character member of "sys" is none.
   cPlayChara* Chara(int object) {
-    if (object == flow::kObjectTarget) return m_world.Subject(m_nUser, 1);
-    if (object == flow::kObjectPlayer)
-      return m_world.m_nHero >= 0 && m_world.m_charas[static_cast<std::size_t>(m_world.m_nHero)].Present()
-                 ? &m_world.m_charas[static_cast<std::size_t>(m_world.m_nHero)]
-                 : nullptr;
-    return m_world.Subject(m_nUser, 0);
+    cPlayChara* user = m_world.Chara(m_nUser);
+    switch (object) {
+      case flow::kObjectMy: return user;
+      case flow::kObjectTarget: return m_world.Subject(user, 1);
+      case flow::kObjectPlayer: return m_world.Chara(m_world.m_nHero);
+      default: return nullptr;
+    }
   }
 
   cWorld& m_world;
@@ -58,8 +59,8 @@ class cWorldCodeScope : public flow::cExprScope {
 void cWorld::RunCode(int user, const std::string& code) {
   cWorldCodeScope scope(*this, user);
   flow::cExprEvaluator evaluator(scope);
-  // An error (a division by zero, a text the check would refuse) leaves the text it
-  // stopped at as 0; what it assigned before stays.
+  // An error (a division by zero, a text the check would refuse) makes the text it
+  // stands in yield 0 without its assignments; what groups assigned before stays.
   evaluator.Evaluate(code);
 }
 

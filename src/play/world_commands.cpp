@@ -1,6 +1,5 @@
-// One command of a flow (or an item's effect): what it does and how long it holds its
-// flow. Movement, shots, summons and presentation have their own files; the state
-// commands are here.
+// One command of a flow or an item run: what it does and how long it holds. Movement,
+// shots, summons and presentation have their own files; the state commands are here.
 #include <algorithm>
 
 #include "flow/command_types.h"
@@ -11,29 +10,72 @@ namespace mn::play {
 
 int cWorld::CommandFrames(const cPlayChara& chara, const flow::cFlowCommand& command) const {
   const long long tenths = static_cast<long long>(command.m_nTime) + static_cast<long long>(command.m_nTimeClone) * chara.m_nClone;
-  return Clamp(tenths * kFramesPerTenth, 0, 9999LL * kFramesPerTenth);
+  return static_cast<int>(Clamp(tenths * kFramesPerTenth, 0, 9999LL * kFramesPerTenth));
 }
 
-cWorld::cHold cWorld::RunCommand(int id, int flowIndex, const flow::cFlowCommand& command, eRunMode mode) {
+int cWorld::PlannedFrames(const cPlayChara& chara, const flow::cFlowCommand& command) const {
+  const model::cGameDatabase& db = Database();
+  auto frames = [](const auto& list) {
+    long long tenths = 0;
+    for (const auto& frame : list) tenths += std::max(0, frame.m_nTime);
+    return static_cast<int>(std::min(tenths, 9999LL)) * kFramesPerTenth;
+  };
+  switch (command.FlowType()) {
+    case flow::kCmdJump:
+    case flow::kCmdMessage: return 1;
+    case flow::kCmdPicture: return command.Param(0) == 0 ? 0 : 1;
+    case flow::kCmdGameWait: return std::max(0, command.Param(0)) * kFramesPerTenth;
+    case flow::kCmdAnime: {
+      const int row = command.Param(0);
+      return row > 0 && row < db.m_listAnime.Count() ? frames(db.m_listAnime[static_cast<std::size_t>(row)].m_listFrames) : 0;
+    }
+    case flow::kCmdEffect: {
+      const int row = command.Param(0);
+      return row > 0 && row < db.m_listEffect.Count() ? frames(db.m_listEffect[static_cast<std::size_t>(row)].m_listFrames) : 0;
+    }
+    case flow::kCmdCharaEffect:
+    case flow::kCmdScrEffect: return command.Param(0) == 0 ? 0 : 1;
+    case flow::kCmdScreenColor: return std::max(0, command.Param(5)) * kFramesPerTenth;
+    case flow::kCmdWait:
+    case flow::kCmdLine:
+    case flow::kCmdGroundTurn:
+    case flow::kCmdCircle:
+    case flow::kCmdCharge:
+    case flow::kCmdHoming:
+    case flow::kCmdAvoidOffscreen:
+    case flow::kCmdStopMove:
+    case flow::kCmdFacing:
+    case flow::kCmdShot:
+    case flow::kCmdSword:
+    case flow::kCmdSummonBlock:
+    case flow::kCmdSummonChara:
+    case flow::kCmdSummonItem:
+    case flow::kCmdGetItem: return CommandFrames(chara, command);
+    default: return 0;
+  }
+}
+
+cWorld::cHold cWorld::RunCommand(int id, int ref, const flow::cFlowCommand& command, eRunMode mode) {
   if (command.m_nSet == flow::kItemSet && command.m_nType == flow::kItemFlowChange) {
     ++m_counts.m_nFlowChange;
     ItemFlowChange(id, command);
     return {};
   }
   const int type = command.FlowType();
-  if (type <= 0) return {};  // a command of no set: nothing
+  if (type <= 0) return {};  // a command of no set: skipped
   ++m_counts.m_anFlow[static_cast<std::size_t>(type)];
   cPlayChara& user = m_charas[static_cast<std::size_t>(id)];
+  const int flowIndex = ref >= 0 ? ref : -1;
   const int frames = CommandFrames(user, command);
   if (command.m_nSound > 0) PlaySound(command.m_nSound, &user, command.m_bMuteOffscreen != 0);
-  // The command's animation shows while it runs; a movement shows it only where it asks
-  // not to show its movement patterns.
+  // The command's animation shows while it lasts; a movement shows it only where it
+  // asks not to show its moving pattern.
   const bool movement = type >= flow::kCmdLine && type <= flow::kCmdAvoidOffscreen;
   if (command.m_nAnime > 0 && command.m_nAnime < Database().m_listAnime.Count() &&
       (!movement || (command.m_pMove && command.m_pMove->m_bNoMoveAnime != 0))) {
     user.m_nAnime = command.m_nAnime;
     user.m_nAnimeSince = m_nFrame;
-    user.m_nAnimeFrames = std::max(1, frames);
+    user.m_nAnimeFrames = std::max(1, PlannedFrames(user, command));
   }
   cHold hold;
   auto holdFrames = [&](int n) {
@@ -47,8 +89,12 @@ cWorld::cHold cWorld::RunCommand(int id, int flowIndex, const flow::cFlowCommand
     case flow::kCmdCircle:
     case flow::kCmdCharge:
     case flow::kCmdHoming:
-    case flow::kCmdAvoidOffscreen:
-    case flow::kCmdStopMove: holdFrames(StartMotion(id, flowIndex, command, type)); break;
+    case flow::kCmdAvoidOffscreen: holdFrames(StartMovement(id, flowIndex, command, type)); break;
+    case flow::kCmdStopMove:
+      user.m_nStopFrames = frames;
+      user.m_nStopFlow = flowIndex;
+      holdFrames(frames);
+      break;
     case flow::kCmdFacing:
       Face(user, command.Param(0));
       holdFrames(frames);
@@ -77,34 +123,28 @@ cWorld::cHold cWorld::RunCommand(int id, int flowIndex, const flow::cFlowCommand
       holdFrames(frames);
       break;
     case flow::kCmdFlowOp:
-      if (mode == eRunMode::Flow || mode == eRunMode::Death) FlowOperation(id, flowIndex, command);
+      if (mode == eRunMode::Flow) FlowOperation(id, ref, command);
       break;
     case flow::kCmdStageClear: StageClear(command); break;
-    case flow::kCmdGameWait: m_nGameWait = std::clamp(command.Param(0), 0, 999) * kFramesPerTenth; break;
+    case flow::kCmdGameWait:
+      // The game pauses; the command's own time passes meanwhile.
+      m_nGameWait = std::max(m_nGameWait, std::clamp(command.Param(0), 0, 999) * kFramesPerTenth);
+      break;
     case flow::kCmdMessage: hold = ShowMessage(id, command); break;
     case flow::kCmdWarp: Warp(id, command); break;
     case flow::kCmdTarget: SetTarget(id, command); break;
     case flow::kCmdStatusOp: StatusOperation(id, command); break;
     case flow::kCmdStatusOp2: StatusOperation2(id, command); break;
     case flow::kCmdGetItem:
-      GetItem(id, PaletteItem(command.Param(0), command.Param(1)));
+      TakeEntry(id, PaletteItem(command.Param(0), command.Param(1)));
       holdFrames(frames);
       break;
-    case flow::kCmdGraphic: {
-      const int kind = command.Param(0);
-      const int number = command.Param(1);
-      const bool known = kind == model::kGraphicExc ? number >= 1 && number < Database().m_listCharaExcBmp.Count()
-                                                     : kind >= 0 && kind <= 3 && number >= 1 && number <= model::kMaxGraphicNo;
-      if (known) {
-        user.m_nGraphicKind = kind;
-        user.m_nGraphicNo = number;
-        user.m_nGraphicFrame = command.Param(2);
-      }
+    case flow::kCmdGraphic:
+      user.m_nGraphicKind = command.Param(0);
+      user.m_nGraphicNo = command.Param(1);
+      user.m_nGraphicFrame = command.Param(2);
       break;
-    }
-    case flow::kCmdAnimeSet:
-      if (command.Param(0) >= 0 && command.Param(0) < Database().m_listAnimeSet.Count()) user.m_nAnimeSet = command.Param(0);
-      break;
+    case flow::kCmdAnimeSet: user.m_nAnimeSet = command.Param(0); break;
     case flow::kCmdCode: RunCode(id, command.m_strText); break;
     default: hold = Present(id, command, type); break;
   }
@@ -112,6 +152,7 @@ cWorld::cHold cWorld::RunCommand(int id, int flowIndex, const flow::cFlowCommand
 }
 
 void cWorld::StatusOperation(int id, const flow::cFlowCommand& command) {
+  cPlayChara* user = &m_charas[static_cast<std::size_t>(id)];
   const int leftKind = command.Param(0);
   const int subject = command.Param(3);
   const int row = command.Param(4);
@@ -124,39 +165,33 @@ void cWorld::StatusOperation(int id, const flow::cFlowCommand& command) {
       if (row < 0 || row >= static_cast<int>(flow::kSystemStatus.size())) return;
       left = SystemStatus(row);
     } else {
-      chara = Subject(id, subject);
+      chara = Subject(user, subject);
       if (!chara || row < 0 || row >= kCharaStatusCount) return;
-      // "対象キャラ（左辺）が無敵なら無効".
-      if (command.Param(17) != 0 && chara->Invincible() != 0) return;
+      // "対象キャラ（左辺）が無敵なら無効": its field or its invincibility time.
+      if (command.Param(17) != 0 && Invulnerable(*chara)) return;
       left = CharaStatus(*chara, row, var);
     }
-  } else {
+  } else if (leftKind == 1) {
     variable = Variable(command.Param(1), var);
     if (!variable) return;
     left = *variable;
+  } else {
+    return;
   }
   std::int64_t right = 0;
   switch (command.Param(6)) {
     case 0: right = command.Param(7); break;
-    case 1: right = m_random.Range(std::min(command.Param(8), command.Param(9)), std::max(command.Param(8), command.Param(9))); break;
+    case 1: right = m_random.Range(command.Param(8), command.Param(9)); break;
     case 2: {
+      // A right side of a missing target reads 0.
       const int rightSubject = command.Param(12);
-      const int rightRow = command.Param(13);
-      if (rightSubject == 2) {
-        right = SystemStatus(rightRow);
-      } else {
-        const cPlayChara* other = Subject(id, rightSubject);
-        if (!other) return;
-        right = CharaStatus(*other, rightRow, command.Param(11));
-      }
+      if (rightSubject == 2) right = SystemStatus(command.Param(13));
+      else if (const cPlayChara* other = Subject(user, rightSubject)) right = CharaStatus(*other, command.Param(13), command.Param(11));
       break;
     }
-    case 3: {
-      const std::int32_t* v = Variable(command.Param(10), command.Param(11));
-      if (!v) return;
-      right = *v;
+    case 3:
+      if (const std::int32_t* v = Variable(command.Param(10), command.Param(11))) right = *v;
       break;
-    }
     default: return;
   }
   const bool hpOrSp = leftKind == 0 && subject != 2 && (row == kStatusHP || row == kStatusSP);
@@ -164,10 +199,8 @@ void cWorld::StatusOperation(int id, const flow::cFlowCommand& command) {
     // HP and SP take a percentage of their maximum or of their current value.
     if (command.Param(15) == 1) right = StatusMax(chara, subject, row) * right / 100;
     else if (command.Param(15) == 2) right = left * right / 100;
-    if (command.Param(16) != 0 && chara) Event(ePlayEventKind::StatusBar, row, chara->m_nId);
   } else if (command.Param(14) != 0) {
-    const std::int64_t most = leftKind == 0 ? StatusMax(chara, subject, row) : 999999;
-    right = most * right / 100;
+    right = (leftKind == 0 ? StatusMax(chara, subject, row) : 999999) * right / 100;
   }
   std::int64_t value = left;
   switch (command.Param(5)) {
@@ -180,9 +213,14 @@ void cWorld::StatusOperation(int id, const flow::cFlowCommand& command) {
     case 6: value = left * right / 100; break;
     default: return;
   }
-  if (leftKind == 0 && subject == 2) SetSystemStatus(row, value);
-  else if (chara) SetCharaStatus(*chara, row, var, value, true);
-  else if (variable) *variable = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -999999, 999999));
+  if (leftKind == 0 && subject == 2) {
+    SetSystemStatus(row, value);
+  } else if (chara) {
+    SetCharaStatus(*chara, row, var, value);
+    if (hpOrSp && command.Param(16) != 0) Event(ePlayEventKind::StatusBar, row, chara->m_nId);
+  } else if (variable) {
+    *variable = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -999999, 999999));
+  }
 }
 
 void cWorld::StatusOperation2(int id, const flow::cFlowCommand& command) {
@@ -191,21 +229,23 @@ void cWorld::StatusOperation2(int id, const flow::cFlowCommand& command) {
     SetSystemSetting(command.Param(1), command.Param(2));
     return;
   }
-  if (cPlayChara* chara = Subject(id, subject)) SetCharaSetting(*chara, command.Param(1), command.Param(2));
+  if (cPlayChara* chara = Subject(&m_charas[static_cast<std::size_t>(id)], subject))
+    SetCharaSetting(*chara, command.Param(1), command.Param(2));
 }
 
 void cWorld::SetTarget(int id, const flow::cFlowCommand& command) {
   cPlayChara& user = m_charas[static_cast<std::size_t>(id)];
   const int kind = command.Param(0);
   if (kind == 0) {
-    user.m_nTarget = -1;
+    user.m_nTarget = m_nHero >= 0 && Chara(m_nHero) ? m_nHero : -1;
     return;
   }
   if (kind == 1) {
     user.m_nTarget = id;
     return;
   }
-  // The nearest character that passes the filters; ties go to the one placed first.
+  if (kind != 2 && kind != 3) return;
+  // The nearest character that passes the filters; ties go to the earlier in play order.
   const bool anySide = command.Param(2) != 0;
   const int side = command.Param(1);
   const int range = kind == 3 ? 1 : command.Param(3);
@@ -220,86 +260,77 @@ void cWorld::SetTarget(int id, const flow::cFlowCommand& command) {
     if ((c.Invincible() == 1 && command.Param(5) != 0) || (c.Invincible() == 2 && command.Param(6) != 0)) continue;
     if (c.m_bActsAsBlock && command.Param(7) != 0) continue;
     if (byId && c.m_anStatus[kStatusCharaID] != command.Param(9)) continue;
-    const bool onScreen = OnScreen(CharaBox(c, kBoxCell));
+    const bool onScreen = OnScreen(CharaBox(c, kBoxFrame));
     if (range == 2 && !onScreen) continue;
-    const std::int64_t dx = CentreX(c) - CentreX(user), dy = CentreY(c) - CentreY(user);
+    const std::int64_t dx = (CentreX(c) - CentreX(user)) / kSub, dy = (CentreY(c) - CentreY(user)) / kSub;
     const std::int64_t distance = dx * dx + dy * dy;
-    const bool better = best < 0 || (range == 0 && onScreen != bestOnScreen ? onScreen : distance < bestDistance);
+    bool better = best < 0;
+    if (!better && range == 0 && onScreen != bestOnScreen) better = onScreen;
+    else if (!better) better = distance < bestDistance;
     if (better) {
       best = c.m_nId;
       bestDistance = distance;
       bestOnScreen = onScreen;
     }
   }
-  user.m_nTarget = best >= 0 ? best : -2;
-}
-
-void cWorld::GetItem(int id, std::shared_ptr<const model::cEdItem> item) {
-  if (!item) return;
-  cPlayChara& user = m_charas[static_cast<std::size_t>(id)];
-  if (item->m_nSound > 0) PlaySound(item->m_nSound, &user, false);
-  if (item->m_bShowOverHead != 0)
-    Event(ePlayEventKind::ItemOverHead, 0, id, 0, 0, {item->m_nGraphicKind, item->m_nGraphicNo, item->m_nGraphicFrame, 0});
-  RunItemEffects(id, *item);
+  user.m_nTarget = best;
 }
 
 void cWorld::StageClear(const flow::cFlowCommand& command) {
+  if (m_bClearAsked) return;
   m_clear.m_nMove = std::clamp(command.Param(0), 0, 2);
   m_clear.m_nNumber = std::clamp(command.Param(1), 1, 99);
   m_clear.m_bWarp = command.Param(2) != 0;
   m_clear.m_nWarpX = command.Param(3);
   m_clear.m_nWarpY = command.Param(4);
+  m_bClearAsked = true;
   PlaySystemSound(14);
-  // With "ステージクリア時に1UP処理をする" the score's lives come now.
-  if (m_pSystem->m_b1UpOnClear != 0 && m_pSystem->m_n1UpScore > 0) {
-    const int earned = m_pGame->m_nScore / m_pSystem->m_n1UpScore;
-    if (earned > m_pGame->m_nLivesFromScore) {
-      m_pGame->m_nLives = std::min(99, m_pGame->m_nLives + earned - m_pGame->m_nLivesFromScore);
-      m_pGame->m_nLivesFromScore = earned;
-      PlaySystemSound(15);
-    }
-  }
-  End(ePlayResult::Clear);
 }
 
 void cWorld::Warp(int id, const flow::cFlowCommand& command) {
   if (!command.m_pMove) return;
   const flow::cEdMove& move = *command.m_pMove;
   cPlayChara& user = m_charas[static_cast<std::size_t>(id)];
-  const int distance = (move.m_nDistance + move.m_nDistanceClone * user.m_nClone) * kHblSub;
-  int x = user.m_nX, y = user.m_nY;
+  const tSub half = user.Giant() * kCellSub / 2;
+  tSub x = user.m_nX, y = user.m_nY;
   if (move.m_nDirMode == 0 || move.m_nDirMode == 1) {
-    int angle = 0;
-    if (!DirectionAngle(user, move.m_nDir, 0, false, angle)) return;
+    // The user's centre goes the distance along the direction from its own centre or
+    // from its target's.
+    double angle = 0;
+    if (!DirectionAngle(user, move.m_nDir, angle)) return;
+    tSub fromX = CentreX(user), fromY = CentreY(user);
     if (move.m_nDirMode == 1) {
-      const int target = TargetOf(user);
-      if (target < 0) return;
-      x = m_charas[static_cast<std::size_t>(target)].m_nX;
-      y = m_charas[static_cast<std::size_t>(target)].m_nY;
+      const cPlayChara* target = Chara(TargetOf(user));
+      if (!target) return;
+      fromX = CentreX(*target);
+      fromY = CentreY(*target);
     }
-    int dx = 0, dy = 0;
-    AngleVector(angle, distance, dx, dy);
-    x += dx;
-    y += dy;
+    tSub dx = 0, dy = 0;
+    AngleVector(angle, static_cast<double>((move.m_nDistance + static_cast<tSub>(move.m_nDistanceClone) * user.m_nClone) * kHblSub), dx, dy);
+    x = fromX + dx - half;
+    y = fromY + dy - half;
   } else {
-    int ox = (move.m_nTargetX * kCell + move.m_nTargetXDot) * kSub;
-    int oy = (move.m_nTargetY * kCell + move.m_nTargetYDot) * kSub;
-    if (user.m_bFacingRight && move.m_bMirrorX != 0) ox = -ox;
-    if (user.m_bFacingRight && move.m_bMirrorY != 0) oy = -oy;
+    tSub ox = (static_cast<tSub>(move.m_nTargetX) * kCell + move.m_nTargetXDot) * kSub;
+    tSub oy = (static_cast<tSub>(move.m_nTargetY) * kCell + move.m_nTargetYDot) * kSub;
     switch (move.m_nTargetType) {
-      case 0: x += ox; y += oy; break;
+      case 0:
+        if (user.m_bFacingRight && move.m_bMirrorX != 0) ox = -ox;
+        if (user.m_bFacingRight && move.m_bMirrorY != 0) oy = -oy;
+        x += ox;
+        y += oy;
+        break;
       case 1: x = ox; y = oy; break;
       case 2: x = m_nCameraX + ox; y = m_nCameraY + oy; break;
       default: return;
     }
   }
-  // A warp out of the stage or into a block that stops the character does not happen.
-  const int cell = user.Giant() * kCellSub;
-  if (x < 0 || y < -cell || x + cell > m_stage.m_nWidth * kCellSub || y + cell > m_stage.m_nHeight * kCellSub) return;
-  if (!BoxFits(user, x, y)) return;
+  // A place outside the stage is clamped into it: the frame inside horizontally and no
+  // lower than the bottom row.
+  const tSub frame = 2 * half;
+  x = Clamp(x, 0, std::max<tSub>(0, m_stage.m_nWidth * kCellSub - frame));
+  y = std::min(y, m_stage.m_nHeight * kCellSub - frame);
   user.m_nX = x;
   user.m_nY = y;
-  user.m_nFallSpeed = 0;
 }
 
 }  // namespace mn::play

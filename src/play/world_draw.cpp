@@ -23,7 +23,7 @@ void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphic
   const int cameraX = world.CameraX();
   const int cameraY = world.CameraY();
   const cBlockMap& blocks = world.Blocks();
-  const int firstColumn = FloorDiv(cameraX, kCell), firstRow = FloorDiv(cameraY, kCell);
+  const int firstColumn = static_cast<int>(FloorDiv(cameraX, kCell)), firstRow = static_cast<int>(FloorDiv(cameraY, kCell));
   auto drawBlocks = [&](bool front) {
     for (int row = firstRow; row <= firstRow + kScreenHeight / kCell + 1; ++row)
       for (int column = firstColumn; column <= firstColumn + kScreenWidth / kCell + 1; ++column) {
@@ -37,7 +37,7 @@ void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphic
   drawBlocks(false);
   for (const cPlayItem& item : world.Items()) {
     if (!item.Present() || item.m_pEntry->m_bTransparent != 0) continue;
-    stage::DrawEntryGraphic(view, cWorld::Dots(item.m_nX) - cameraX, cWorld::Dots(item.m_nY) - cameraY,
+    stage::DrawEntryGraphic(view, Dots(item.m_nX) - cameraX, Dots(item.m_nY) - cameraY,
                             model::kKindItem, item.m_pEntry->m_nGraphicKind, item.m_pEntry->m_nGraphicNo,
                             item.m_pEntry->m_nGraphicFrame, nullptr, 0, 0, 0, sources);
   }
@@ -45,7 +45,7 @@ void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphic
   std::vector<const cPlayChara*> shown;
   for (const cPlayChara& c : world.Charas()) {
     if (!c.Present() || c.m_anSetting[kSettingTransparent] != 0) continue;
-    const int x = cWorld::Dots(c.m_nX) - cameraX, y = cWorld::Dots(c.m_nY) - cameraY;
+    const int x = Dots(c.m_nX) - cameraX, y = Dots(c.m_nY) - cameraY;
     const int side = c.Giant() * kCell;
     if (x + side <= 0 || y + side <= 0 || x >= kScreenWidth || y >= kScreenHeight) continue;
     shown.push_back(&c);
@@ -64,12 +64,12 @@ void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphic
     look.m_nInvincible = static_cast<std::int8_t>(c->Invincible());
     look.m_bActsAsBlock = c->m_bActsAsBlock ? 1 : 0;
     const int cell = stage::AnimatedCell(look, sources, PatternOf(*c), world.Frame());
-    stage::DrawEntryGraphic(view, cWorld::Dots(c->m_nX) - cameraX, cWorld::Dots(c->m_nY) - cameraY, model::kKindChara,
+    stage::DrawEntryGraphic(view, Dots(c->m_nX) - cameraX, Dots(c->m_nY) - cameraY, model::kKindChara,
                             look.m_nGraphicKind, look.m_nGraphicNo, cell, &look, 0, 0, 0, sources);
   }
   for (const cPlayShot& s : world.Shots()) {
     if (!s.m_bAlive || s.m_pShot->m_bTransparent != 0) continue;
-    stage::DrawEntryGraphic(view, cWorld::Dots(s.m_nX) - kCell / 2 - cameraX, cWorld::Dots(s.m_nY) - kCell / 2 - cameraY,
+    stage::DrawEntryGraphic(view, Dots(s.m_nX) - kCell / 2 - cameraX, Dots(s.m_nY) - kCell / 2 - cameraY,
                             model::kKindBlock, model::kGraphicShot, s.m_pShot->m_nGraphic, 0, nullptr, 0, 0, 0, sources);
   }
   drawBlocks(true);

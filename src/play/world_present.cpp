@@ -36,7 +36,7 @@ void cWorld::Event(ePlayEventKind kind, int row, int chara, int x, int y, std::a
 
 void cWorld::PlaySound(int row, const cPlayChara* user, bool muteOffscreen) {
   if (row <= 0 || row >= Database().m_listSound.Count()) return;
-  if (muteOffscreen && user && !OnScreen(CharaBox(*user, kBoxCell))) return;
+  if (muteOffscreen && user && !OnScreen(CharaBox(*user, kBoxFrame))) return;
   Event(ePlayEventKind::Sound, row, user ? user->m_nId : -1);
 }
 
@@ -55,8 +55,8 @@ cWorld::cHold cWorld::Present(int id, const flow::cFlowCommand& command, int typ
   auto place = [&](int position, int column, int row, int offsetX, int offsetY, int& x, int& y) {
     const cPlayChara* hero = m_nHero >= 0 ? &m_charas[static_cast<std::size_t>(m_nHero)] : &user;
     switch (position) {
-      case 1: x = Dots(CentreX(user)); y = Dots(CentreY(user)); break;
-      case 2: x = Dots(CentreX(*hero)); y = Dots(CentreY(*hero)); break;
+      case 1: x = play::Dots(CentreX(user)); y = play::Dots(CentreY(user)); break;
+      case 2: x = play::Dots(CentreX(*hero)); y = play::Dots(CentreY(*hero)); break;
       case 3: x = CameraX() + column * kCell; y = CameraY() + row * kCell; break;
       case 4: x = column * kCell; y = row * kCell; break;
       default: x = CameraX() + kScreenWidth / 2; y = CameraY() + kScreenHeight / 2; break;
@@ -80,7 +80,7 @@ cWorld::cHold cWorld::Present(int id, const flow::cFlowCommand& command, int typ
       int x = 0, y = 0;
       place(command.Param(1), command.Param(2), command.Param(3), command.Param(4), command.Param(5), x, y);
       if (row == 0) {
-        Event(ePlayEventKind::Effect, 0);  // "エフェクトの消去"
+        Event(ePlayEventKind::Effect, 0, id);  // "エフェクトの消去": the user's effects
         break;
       }
       if (row < 0 || row >= db.m_listEffect.Count()) break;
@@ -130,8 +130,16 @@ cWorld::cHold cWorld::Present(int id, const flow::cFlowCommand& command, int typ
       const int shown = command.Param(8);
       picture.m_nFramesLeft = shown == 1 ? -2 : shown == 2 ? std::clamp(command.Param(9), 1, 9999) * kFramesPerTenth : -1;
       picture.m_bPause = shown == 0 || (shown == 2 && command.Param(10) != 0);
+      picture.m_nId = ++m_nMessageIds;
       m_screen.m_pictures.push_back(picture);
-      if (shown == 2 && !picture.m_bPause) holdFrames(picture.m_nFramesLeft);
+      // Shown until a key: the command lasts as long; a picture that pauses the game
+      // holds everything already.
+      if (shown == 0) {
+        hold.m_eWait = eFlowWait::Message;
+        hold.m_nMessage = picture.m_nId;
+      } else if (shown == 2 && !picture.m_bPause) {
+        holdFrames(picture.m_nFramesLeft);
+      }
       break;
     }
     case flow::kCmdScreenColor: {
@@ -151,7 +159,8 @@ cWorld::cHold cWorld::Present(int id, const flow::cFlowCommand& command, int typ
     }
     case flow::kCmdBackground: {
       const int number = command.Param(0);
-      if (number < 1 || number > static_cast<int>(m_screen.m_abBackground.size())) break;
+      if (number < 1 || number > static_cast<int>(m_screen.m_abBackground.size()) || number > m_stage.m_listBackgrounds.Count())
+        break;
       bool& shown = m_screen.m_abBackground[static_cast<std::size_t>(number - 1)];
       const int operation = command.Param(1);
       shown = operation == 0 ? true : operation == 1 ? false : !shown;
@@ -227,8 +236,8 @@ cWorld::cHold cWorld::ShowMessage(int id, const flow::cFlowCommand& command) {
   message.m_nId = ++m_nMessageIds;
   const int position = command.Param(0);
   const cPlayChara& who = position >= 4 && position <= 6 ? hero : user;
-  const int cx = Dots(CentreX(who)) - CameraX();
-  const int cy = Dots(CentreY(who)) - CameraY();
+  const int cx = play::Dots(CentreX(who)) - CameraX();
+  const int cy = play::Dots(CentreY(who)) - CameraY();
   const int half = who.Giant() * kCell / 2;
   switch (position) {
     case 1: case 4: message.m_nX = cx; message.m_nY = cy - half - kCell; break;
@@ -257,7 +266,7 @@ cWorld::cHold cWorld::ShowMessage(int id, const flow::cFlowCommand& command) {
   return hold;
 }
 
-bool cWorld::StepMessages() {
+bool cWorld::StepShown() {
   bool progress = Pressed(kKeyZ) || Pressed(kKeyEnter);
   auto step = [&](auto& list) {
     for (auto& shown : list) {

@@ -35,23 +35,22 @@ std::int32_t* cWorld::Variable(int scope, int number) {
 }
 
 int cWorld::TargetOf(const cPlayChara& chara) const {
-  if (chara.m_nTarget == -1) {
-    return m_nHero >= 0 && m_charas[static_cast<std::size_t>(m_nHero)].Present() ? m_nHero : -1;
-  }
+  // A target that left or was defeated is none from then on.
   if (chara.m_nTarget >= 0 && static_cast<std::size_t>(chara.m_nTarget) < m_charas.size() &&
       m_charas[static_cast<std::size_t>(chara.m_nTarget)].Present())
     return chara.m_nTarget;
   return -1;
 }
 
-cPlayChara* cWorld::Subject(int user, int subject) {
-  if (user < 0 || static_cast<std::size_t>(user) >= m_charas.size()) return nullptr;
-  if (subject == 0) return &m_charas[static_cast<std::size_t>(user)];
-  if (subject == 1) {
-    const int target = TargetOf(m_charas[static_cast<std::size_t>(user)]);
-    return target >= 0 ? &m_charas[static_cast<std::size_t>(target)] : nullptr;
-  }
+cPlayChara* cWorld::Subject(const cPlayChara* user, int subject) {
+  if (!user) return nullptr;
+  if (subject == 0) return const_cast<cPlayChara*>(user);
+  if (subject == 1) return Chara(TargetOf(*user));
   return nullptr;
+}
+
+bool cWorld::Invulnerable(const cPlayChara& chara) const {
+  return chara.Invincible() != 0 || chara.m_nInvincibleFrames > 0 || !chara.m_sameInvincible.empty();
 }
 
 std::int32_t cWorld::CharaStatus(const cPlayChara& chara, int row, int var) const {
@@ -59,7 +58,7 @@ std::int32_t cWorld::CharaStatus(const cPlayChara& chara, int row, int var) cons
   return row > 0 && row < kCharaStatusCount ? chara.m_anStatus[static_cast<std::size_t>(row)] : 0;
 }
 
-void cWorld::SetCharaStatus(cPlayChara& chara, int row, int var, std::int64_t value, bool byCommand) {
+void cWorld::SetCharaStatus(cPlayChara& chara, int row, int var, std::int64_t value) {
   const flow::cStatusDesc* desc = StatusRow(0, row);
   if (!desc) return;
   value = std::clamp<std::int64_t>(value, desc->m_nValueMin, desc->m_nValueMax);
@@ -73,7 +72,8 @@ void cWorld::SetCharaStatus(cPlayChara& chara, int row, int var, std::int64_t va
   s[static_cast<std::size_t>(row)] = static_cast<std::int32_t>(value);
   if (row == kStatusMaxHP) s[kStatusHP] = std::min(s[kStatusHP], s[kStatusMaxHP]);
   if (row == kStatusMaxSP) s[kStatusSP] = std::min(s[kStatusSP], s[kStatusMaxSP]);
-  if ((row == kStatusHP || row == kStatusMaxHP) && s[kStatusHP] <= 0 && chara.Present()) Kill(chara.m_nId, byCommand);
+  // HP 0 defeats the character in the defeat phase; not a hit, so no damage.
+  if (s[kStatusHP] <= 0 && chara.m_nDefeatCause == kCauseNone) chara.m_nDefeatCause = kCauseCommand;
 }
 
 std::int32_t cWorld::SystemStatus(int row) const {
@@ -92,7 +92,9 @@ void cWorld::SetSystemStatus(int row, std::int64_t value) {
   if (!desc) return;
   const int v = static_cast<int>(std::clamp<std::int64_t>(value, desc->m_nValueMin, desc->m_nValueMax));
   switch (row) {
-    case 0: m_nTimeLeft = v; break;
+    case 0:
+      if (m_stage.m_bTimeLimit != 0) m_nTimeLeft = v;  // without a limit the time stays 0
+      break;
     case 1: m_nScrollSpeedX = v; break;
     case 2: m_nScrollSpeedY = v; break;
     case 3: AddScore(static_cast<std::int64_t>(v) - m_pGame->m_nScore); break;
@@ -111,14 +113,14 @@ void cWorld::SetCharaSetting(cPlayChara& chara, int row, int value) {
   const flow::cSettingDesc& desc = table[static_cast<std::size_t>(row)];
   value = std::clamp(value, desc.m_nLowest, desc.m_nHighest);
   if (row == kSettingVanish) {
-    Vanish(chara.m_nId);
+    if (!chara.m_bHero) Leave(chara.m_nId);
     return;
   }
   // Flying is the hero's to change only.
   if (row == kSettingFlying && !chara.m_bHero) return;
   if (row == kSettingGiant) {
     // It grows or shrinks about its feet: the middle of its cells' floor stays.
-    const int old = chara.Giant();
+    const tSub old = chara.Giant();
     chara.m_nX += (old - value) * kCellSub / 2;
     chara.m_nY += (old - value) * kCellSub;
   }
@@ -133,7 +135,7 @@ void cWorld::SetSystemSetting(int row, int value) {
   if (row == 1) m_nScrollTypeY = value;
 }
 
-std::int32_t cWorld::StatusMax(const cPlayChara* chara, int subject, int row) const {
+std::int64_t cWorld::StatusMax(const cPlayChara* chara, int subject, int row) const {
   if (subject != 2 && chara && row == kStatusHP) return chara->m_anStatus[kStatusMaxHP];
   if (subject != 2 && chara && row == kStatusSP) return chara->m_anStatus[kStatusMaxSP];
   const flow::cStatusDesc* desc = StatusRow(subject == 2 ? 2 : 0, row);
@@ -143,17 +145,10 @@ std::int32_t cWorld::StatusMax(const cPlayChara* chara, int subject, int row) co
 void cWorld::AddScore(std::int64_t points) {
   cGameState& game = *m_pGame;
   game.m_nScore = static_cast<std::int32_t>(std::clamp<std::int64_t>(game.m_nScore + points, 0, 999999));
-  // A life for every "1UP score" points, at once unless the 1UP waits for the clear.
-  if (m_pSystem->m_b1UpOnClear != 0 || m_pSystem->m_n1UpScore <= 0) return;
-  const int earned = game.m_nScore / m_pSystem->m_n1UpScore;
-  if (earned > game.m_nLivesFromScore) {
-    game.m_nLives = std::min(99, game.m_nLives + (earned - game.m_nLivesFromScore));
-    game.m_nLivesFromScore = earned;
-  }
 }
 
 bool cWorld::ConditionsHold(const record::cCheckedVector<flow::cCondition>& list, int judgeType, bool latch,
-                            bool& latched, int subject) {
+                            bool& latched, const cPlayChara* subject) {
   if (list.empty()) return true;
   if (latch && latched) return true;
   bool result = judgeType != 1;
@@ -172,10 +167,7 @@ bool cWorld::ConditionsHold(const record::cCheckedVector<flow::cCondition>& list
   return result;
 }
 
-bool cWorld::ConditionHolds(const flow::cCondition& c, int subject) {
-  cPlayChara* self = subject >= 0 && static_cast<std::size_t>(subject) < m_charas.size()
-                         ? &m_charas[static_cast<std::size_t>(subject)]
-                         : nullptr;
+bool cWorld::ConditionHolds(const flow::cCondition& c, const cPlayChara* self) {
   // A side's value: a status of the subject, the target or the system, or a variable.
   auto status = [&](int who, int row, int var, std::int64_t& value) {
     if (who == 2) {
@@ -183,7 +175,7 @@ bool cWorld::ConditionHolds(const flow::cCondition& c, int subject) {
       value = SystemStatus(row);
       return true;
     }
-    cPlayChara* chara = self ? Subject(subject, who) : nullptr;
+    cPlayChara* chara = Subject(self, who);
     if (!chara || !StatusRow(0, row)) return false;
     value = CharaStatus(*chara, row, var);
     return true;
@@ -218,7 +210,7 @@ bool cWorld::ConditionHolds(const flow::cCondition& c, int subject) {
       if (!rightOk) return false;
       if (c.m_bPercent != 0) {
         // A percentage of the left side's greatest value (the maximum HP or SP for those).
-        const cPlayChara* owner = c.m_nLeftKind == 0 && c.m_nSubject != 2 && self ? Subject(subject, c.m_nSubject) : nullptr;
+        const cPlayChara* owner = c.m_nLeftKind == 0 && c.m_nSubject != 2 ? Subject(self, c.m_nSubject) : nullptr;
         const std::int64_t most = c.m_nLeftKind == 0 ? StatusMax(owner, c.m_nSubject, c.m_nStatus) : 999999;
         right = most * right / 100;
       }
@@ -226,19 +218,19 @@ bool cWorld::ConditionHolds(const flow::cCondition& c, int subject) {
     }
     case flow::kCondSetting: {
       if (c.m_nSubject == 2) return Compare(SystemSetting(c.m_nStatus), c.m_nCompare, c.m_nVar);
-      const cPlayChara* chara = self ? Subject(subject, c.m_nSubject) : nullptr;
+      const cPlayChara* chara = Subject(self, c.m_nSubject);
       return chara && c.m_nStatus >= 0 && c.m_nStatus < kCharaSettingCount &&
              Compare(CharaSetting(*chara, c.m_nStatus), c.m_nCompare, c.m_nVar);
     }
     case flow::kCondState: {
-      const cPlayChara* chara = self ? Subject(subject, c.m_nSubject == 1 ? 1 : 0) : nullptr;
+      const cPlayChara* chara = c.m_nSubject == 0 || c.m_nSubject == 1 ? Subject(self, c.m_nSubject) : nullptr;
       if (!chara) return false;
       bool state = false;
       switch (c.m_nStatus) {
         case 0: state = !chara->m_bFacingRight; break;
         case 1: state = chara->m_bFacingRight; break;
-        case 2: state = chara->m_bOnGround; break;
-        case 3: state = OnScreen(CharaBox(*chara, kBoxCell)); break;
+        case 2: state = chara->m_bStanding; break;
+        case 3: state = OnScreen(CharaBox(*chara, kBoxFrame)); break;
         default: return false;
       }
       return c.m_nCompare == 1 ? !state : c.m_nCompare == 0 && state;
@@ -246,22 +238,21 @@ bool cWorld::ConditionHolds(const flow::cCondition& c, int subject) {
     case flow::kCondDistance: {
       if (!self) return false;
       const int target = TargetOf(*self);
-      if (target < 0 || target == self->m_nId) return false;
+      if (target < 0) return false;
       const cPlayChara& t = m_charas[static_cast<std::size_t>(target)];
       const std::int64_t dx = CentreX(t) - CentreX(*self);
       const std::int64_t dy = CentreY(t) - CentreY(*self);
       const std::int64_t d = static_cast<std::int64_t>(c.m_nValue) * kHblSub;
       const int front = self->m_bFacingRight ? 1 : -1;
-      // "前Y" is upwards for a character facing left and downwards for one facing right.
-      const int frontY = self->m_bFacingRight ? 1 : -1;
+      const int frontY = self->m_bFacingDown ? 1 : -1;  // the vertical facing
       bool within = false;
       switch (c.m_nDirection) {
         case 0: within = std::llabs(dx) <= d; break;
-        case 1: within = dx * front >= 0 && std::llabs(dx) <= d; break;
-        case 2: within = dx * front <= 0 && std::llabs(dx) <= d; break;
+        case 1: within = dx * front >= 0 && dx * front <= d; break;
+        case 2: within = -dx * front >= 0 && -dx * front <= d; break;
         case 3: within = std::llabs(dy) <= d; break;
-        case 4: within = dy * frontY >= 0 && std::llabs(dy) <= d; break;
-        case 5: within = dy * frontY <= 0 && std::llabs(dy) <= d; break;
+        case 4: within = dy * frontY >= 0 && dy * frontY <= d; break;
+        case 5: within = -dy * frontY >= 0 && -dy * frontY <= d; break;
         case 6: within = dx * dx + dy * dy <= d * d; break;
         default: return false;
       }

@@ -38,11 +38,12 @@ void cWorld::SummonBlocks(int id, const flow::cFlowCommand& command) {
   if (!command.m_pShot) return;
   const flow::cEdShot& shot = *command.m_pShot;
   const std::shared_ptr<const model::cEdBlock> entry = PaletteBlock(shot.m_nPalette, shot.m_nEntryNo);
-  const cPlayChara user = m_charas[static_cast<std::size_t>(id)];
-  for (const cVolleyStart& place : Volley(user, shot, 0)) {
-    const int col = FloorDiv(place.m_nX, kCellSub), row = FloorDiv(place.m_nY, kCellSub);
+  const cPlayChara& user = m_charas[static_cast<std::size_t>(id)];
+  for (const cVolleyStart& place : Volley(user, shot, 0, false)) {
+    const tSub col = FloorDiv(place.m_nX, kCellSub), row = FloorDiv(place.m_nY, kCellSub);
+    if (!m_blocks.Inside(static_cast<int>(col), static_cast<int>(row))) continue;
     const cBox cell{col * kCellSub, row * kCellSub, (col + 1) * kCellSub, (row + 1) * kCellSub};
-    const bool there = m_blocks.BlockAt(col, row) != nullptr;
+    const bool there = m_blocks.BlockAt(static_cast<int>(col), static_cast<int>(row)) != nullptr;
     const int mode = shot.m_nBlockMode;
     const bool clear = mode == 1 || (mode == 2 && there);
     if (!clear) {
@@ -54,9 +55,9 @@ void cWorld::SummonBlocks(int id, const flow::cFlowCommand& command) {
         if ((c.m_bHero && shot.m_bFailIfHero != 0) || (!c.m_bHero && shot.m_bFailIfEnemy != 0)) blocked = true;
       }
       if (blocked) continue;
-      m_blocks.Summon(col, row, entry.get());
+      m_blocks.Summon(static_cast<int>(col), static_cast<int>(row), entry.get());
     } else {
-      m_blocks.Summon(col, row, nullptr);
+      m_blocks.Summon(static_cast<int>(col), static_cast<int>(row), nullptr);  // gone for the rest of the stage
     }
   }
 }
@@ -66,18 +67,20 @@ void cWorld::SummonCharas(int id, const flow::cFlowCommand& command) {
   const flow::cEdShot& shot = *command.m_pShot;
   const std::shared_ptr<const model::cEdChara> entry = PaletteChara(shot.m_nPalette, shot.m_nEntryNo);
   if (!entry) return;
-  const cPlayChara user = m_charas[static_cast<std::size_t>(id)];
-  const int half = std::clamp<int>(entry->m_nGiant, 1, 10) * kCellSub / 2;
-  for (const cVolleyStart& place : Volley(user, shot, 0)) {
+  const tSub half = std::clamp<int>(entry->m_nGiant, 1, 10) * kCellSub / 2;
+  const std::vector<cVolleyStart> places = Volley(m_charas[static_cast<std::size_t>(id)], shot, 0, false);
+  for (const cVolleyStart& place : places) {
+    if (PresentCount() >= kMostObjects) return;
+    const cPlayChara& user = m_charas[static_cast<std::size_t>(id)];
+    // One character on each place, facing as the user (or the other way): its placed facing.
     const bool right = user.m_bFacingRight != (shot.m_bReverseFacing != 0);
-    const int summoned = AddChara(entry, place.m_nX - half, place.m_nY - half, right, 0, true);
+    const int side = shot.m_nForceMode == 1 ? user.m_nSide : shot.m_nForceMode == 2 ? std::clamp<int>(shot.m_nForce, 0, 8) : -1;
+    const int summoned = AddChara(entry, place.m_nX - half, place.m_nY - half, right, 0, -1);
     cPlayChara& c = m_charas[static_cast<std::size_t>(summoned)];
-    AppearChara(c);
-    c.m_bHero = false;  // a summoned character is never the player's
-    if (shot.m_nForceMode == 1) c.m_nSide = user.m_nSide;
-    else if (shot.m_nForceMode == 2) c.m_nSide = std::clamp<int>(shot.m_nForce, 0, 7);
+    if (side >= 0) c.m_nSide = side;
     if (shot.m_bZeroScore != 0) c.m_anStatus[kStatusScore] = 0;
     if (shot.m_bRange != 0) c.m_nLifetime = std::max(1, shot.m_nRange * kFramesPerTenth);
+    Appeared(summoned);
   }
 }
 
@@ -86,9 +89,11 @@ void cWorld::SummonItems(int id, const flow::cFlowCommand& command) {
   const flow::cEdShot& shot = *command.m_pShot;
   const std::shared_ptr<const model::cEdItem> entry = PaletteItem(shot.m_nPalette, shot.m_nEntryNo);
   if (!entry) return;
-  const cPlayChara user = m_charas[static_cast<std::size_t>(id)];
-  const int half = std::clamp<int>(entry->m_nGiant, 1, 10) * kCellSub / 2;
-  for (const cVolleyStart& place : Volley(user, shot, 0)) {
+  const tSub half = std::clamp<int>(entry->m_nGiant, 1, 10) * kCellSub / 2;
+  int present = 0;
+  for (const cPlayItem& item : m_items) present += item.Present() ? 1 : 0;
+  for (const cVolleyStart& place : Volley(m_charas[static_cast<std::size_t>(id)], shot, 0, false)) {
+    if (present++ >= kMostObjects) return;
     const int item = AddItem(entry, place.m_nX - half, place.m_nY - half, true);
     if (shot.m_bRange != 0) m_items[static_cast<std::size_t>(item)].m_nLifetime = std::max(1, shot.m_nRange * kFramesPerTenth);
   }

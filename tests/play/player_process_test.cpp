@@ -59,15 +59,14 @@ TEST(Player, TheWholeGameStartsOnTheWorldMapAndEntersTheWorldUnderTheHero) {
   EXPECT_EQ(report["ended"], "seconds");
 }
 
-TEST(Player, ThePauseMenuEndsThePlayAndABrokenArgumentFailsWithItsReason) {
+TEST(Player, EscapeEndsThePlayAndABrokenArgumentFailsWithItsReason) {
   test::cTestFolder folder;
   ASSERT_TRUE(test::MakeFactoryProject(true));
-  // Escape pauses; "しゅうりょう" is above the "つづける" the menu starts on.
-  test::WriteFile("keys.txt", "3 escape down\n5 up down\n7 enter down\n");
+  test::WriteFile("keys.txt", "3 escape down\n");
   nlohmann::json report = RunPlayer("MILNESTA_PLAY_SECONDS=5 MILNESTA_PLAY_INPUT=keys.txt", "'.\\data\\stg4\\Stage2.stg4_513'");
   EXPECT_EQ(report["ended"], "quit");
   EXPECT_EQ(report["result"], "quit");
-  EXPECT_EQ(report["frames"], 8);
+  EXPECT_EQ(report["frames"], 4);
 
   const std::string command =
       "env -u DISPLAY MILNESTA_PLAY_REPORT=report.json ./Game.exe '.\\data\\stg4\\Missing.stg4_513' > player.log 2>&1";

@@ -310,8 +310,13 @@ std::int32_t cExprEvaluator::EvaluateFlat(std::string_view text) {
       std::int32_t value = 0;
       switch (tokens[at].m_nOperator) {
         case kAssign:
-          // Only a variable or a member can take a value.
+          // Only a variable or a member can take a value: the check refuses the rest; at
+          // run time "=" then yields the right value and assigns nothing.
           if (!left.m_bAssignable) {
+            if (!m_pScratch) {
+              value = static_cast<std::int32_t>(b);
+              break;
+            }
             Error(UnknownConstant(left.m_strText));
             return 0;
           }

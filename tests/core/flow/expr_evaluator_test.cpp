@@ -141,6 +141,8 @@ TEST(ExprEvaluator, EvaluatesThroughTheScopeItIsGiven) {
       // assignment made before it stays.
       {"C1 = 10 / C2", {{"C1", 3}}, {{"C1", 3}}, true},
       {"C1 = (C2 = 4) / 0", {}, {{"C2", 4}}, true},
+      // At run time "=" to a constant (here the 5 the first "=" left) assigns nothing.
+      {"C1 = 5 = 7", {}, {{"C1", 5}}, false},
   };
   for (const Case& c : cases) {
     cRecordingScope scope;
