@@ -232,8 +232,14 @@ void cWorld::UpdateAppearance() {
     const model::cEdItem& e = *item.m_pEntry;
     item.m_bAppeared = ConditionsHold(e.m_listConditions, e.m_nJudgeType, e.m_bLatch != 0, item.m_bAppearLatched, hero);
   }
-  for (cPlayChara& chara : m_charas)
-    if (chara.Present() && chara.m_nLifetime > 0 && --chara.m_nLifetime == 0) Leave(chara.m_nId);
+  for (cPlayChara& chara : m_charas) {
+    if (!chara.Present()) continue;
+    // Invincibility times run out; a summon's lifetime too.
+    if (chara.m_nInvincibleFrames > 0) --chara.m_nInvincibleFrames;
+    for (auto& same : chara.m_sameInvincible) --same.second;
+    std::erase_if(chara.m_sameInvincible, [](const std::pair<int, int>& same) { return same.second <= 0; });
+    if (chara.m_nLifetime > 0 && --chara.m_nLifetime == 0) Leave(chara.m_nId);
+  }
   for (cPlayItem& item : m_items)
     if (item.Present() && item.m_nLifetime > 0 && --item.m_nLifetime == 0) item.m_bGone = true;
 }
