@@ -108,12 +108,12 @@ void cWorld::Step(const cPlayInput& input) {
   if (m_nGameWait > 0) {
     --m_nGameWait;
   } else if (!pausedByShown) {
-    Frame();
+    RunFrame();
   }
   m_prevInput = input;
 }
 
-void cWorld::Frame() {
+void cWorld::RunFrame() {
   for (cPlayChara& chara : m_charas) {
     chara.m_nTriggers = chara.m_nEvents;
     chara.m_nEvents = 0;

@@ -143,7 +143,7 @@ class cWorld {
   enum class eRunMode { Flow, BeforeStart, Death };
 
   // world.cpp: the frame's phases, camera, time, the end.
-  void Frame();
+  void RunFrame();
   void CountTime();
   void ScrollCamera();
   void FollowCamera();
