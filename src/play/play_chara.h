@@ -73,6 +73,8 @@ struct cPlayChara {
   bool m_bActiveLatched = false;
   int m_nLifetime = -1;         // frames left of a summoned character's time; -1 none
   int m_nDefeatCause = 0;       // why its HP went to 0 (eDefeatCause)
+  long long m_nAppearedAt = 0;  // the frame it appeared in
+  bool m_bAppearLatched = false;
 
   // Place and motion (sub-dots; its frame's top-left).
   tSub m_nX = 0, m_nY = 0;
@@ -118,6 +120,7 @@ struct cPlayChara {
   std::shared_ptr<const flow::cFlowList> m_pFlows;
   std::vector<cFlowRun> m_runs;
   std::vector<cItemRun> m_itemRuns;
+  std::vector<cPendingAction> m_pending;
   std::uint32_t m_nTriggerMask = 0;  // which event triggers its flows use
   bool m_bFlowsChanged = false;      // flows removed, to drop after its visit
   std::vector<cFlowEdit> m_flowEdits;

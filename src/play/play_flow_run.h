@@ -27,6 +27,7 @@ enum class eFlowWait : std::uint8_t {
   Frames,   // m_nWait frames
   Landing,  // a jump: until the character stands again
   Message,  // a message: until it closes
+  Action,   // an action command waiting for its animation's frame to act
 };
 
 struct cFlowRun {
@@ -43,6 +44,14 @@ struct cFlowRun {
   long long m_nStartedAt = -1; // the frame it last started in
   long long m_nStartAt = 0;    // with m_bStartAsked: the first frame it may start in
   cKeyTrack m_keys;
+};
+
+// An action command ("ジャンプ", "ショット", "ソード", the summons) whose animation acts
+// at a later frame: it acts in the character's visit of frame m_nDue.
+struct cPendingAction {
+  long long m_nDue = 0;
+  int m_nRef = 0;  // the flow (or item run) that runs it
+  std::shared_ptr<const flow::cFlowCommand> m_pCommand;
 };
 
 // The effects of an item a character took, running as a flow runs its commands.

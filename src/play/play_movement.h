@@ -45,7 +45,7 @@ struct cMovement {
   bool m_bStopAtPoint = true;
   bool m_bAntiJitter = false;
   bool m_bArrived = false;
-  int m_nTurnLimit = 0;      // homing: most degrees a frame (0: none)
+  double m_dTurnLimit = 0;   // homing: most degrees a frame (0: none)
   // Circle.
   tSub m_nCentreX = 0, m_nCentreY = 0;
   double m_dPhiStart = 0, m_dPhiEnd = 0;

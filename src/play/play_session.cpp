@@ -139,8 +139,24 @@ void cPlaySession::Step(const cPlayInput& input) {
     if (const std::optional<cEnteredWorld> entered = m_map.Step(input)) EnterWorld(*entered);
     return;
   }
+  if (m_bConfirmAsked) {
+    // "ステージクリア後、決定キーを待たずにシーンを切り替える" off: a new press of Enter or Z.
+    const bool held = input.Held(kKeyEnter) || input.Held(kKeyZ);
+    if (held && !m_bConfirmHeld) {
+      m_bConfirmAsked = false;
+      StageEnded();
+    }
+    m_bConfirmHeld = held;
+    return;
+  }
   m_pWorld->Step(input);
-  if (m_pWorld->Result() != ePlayResult::None) StageEnded();
+  if (m_pWorld->Result() == ePlayResult::None) return;
+  if (m_bWholeGame && m_pWorld->Result() == ePlayResult::Clear && m_pWorld->Stage().m_bClearNoWait == 0) {
+    m_bConfirmAsked = true;
+    m_bConfirmHeld = input.Held(kKeyEnter) || input.Held(kKeyZ);
+    return;
+  }
+  StageEnded();
 }
 
 void cPlaySession::EnterWorld(const cEnteredWorld& world) {
@@ -166,6 +182,9 @@ void cPlaySession::StageEnded() {
       return End(ePlayEnd::GameOver);
     }
     if (system.m_bStoryResetVars != 0) m_game.m_anCommon = m_anCommonAtStart;
+    // "死亡後にリセット": those items of the stock are emptied.
+    for (std::size_t i = 0; i < m_game.m_stock.m_abHas.size() && i < system.m_abStockReset.size(); ++i)
+      if (system.m_abStockReset[i] != 0) m_game.m_stock.m_abHas[i] = false;
     if (system.m_bMapOnDeath != 0) return LeaveStage();
     if (!EnterStage(m_strStageStored, error)) End(ePlayEnd::Failed, error);
     return;
@@ -205,7 +224,9 @@ void cPlaySession::LeaveStage() {
 }
 
 int cPlaySession::FrameRate() const {
-  return m_bInStage && m_pWorld ? std::clamp<int>(m_pWorld->Stage().m_nFrameRate, 30, 120) : 60;
+  if (!m_bInStage || !m_pWorld) return 60;
+  const int rate = m_pWorld->Stage().m_nFrameRate;
+  return rate >= 30 && rate <= 120 ? rate : 60;
 }
 
 void cPlaySession::Draw(media::cSurface& view) const {

@@ -67,6 +67,8 @@ class cPlaySession {
   cGameState m_game;
   std::array<std::int32_t, kVariableCount> m_anCommonAtStart{};
   bool m_bTestPlay = true;
+  bool m_bConfirmAsked = false;  // after a clear: the next scene waits for Enter or Z
+  bool m_bConfirmHeld = true;
   cMapProgress m_progress;
   cWorldPlay m_map;
   cEnteredWorld m_entered;

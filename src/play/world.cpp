@@ -86,8 +86,9 @@ bool cWorld::Begin(const stage::cStage& stage, const cPlayData& data, cGameState
   if (m_stage.m_nBgm > 0 && m_stage.m_nBgm < m_pDatabase->m_listBgm.Count()) {
     m_screen.m_nMusic = m_stage.m_nBgm;
     m_screen.m_bMusicLoop = m_stage.m_bBgmLoop != 0;
-    Event(ePlayEventKind::Music, m_stage.m_nBgm, -1, 0, 0, {m_stage.m_bBgmLoop != 0 ? 1 : 0, 0, 0, 0});
   }
+  LoadStock();
+  if (m_screen.m_nMusic > 0) Event(ePlayEventKind::Music, m_screen.m_nMusic, -1, 0, 0, {m_screen.m_bMusicLoop ? 1 : 0, 0, 0, 0});
   FollowCamera();
   UpdateAppearance();
   for (cPlayChara& chara : m_charas)
@@ -140,7 +141,10 @@ void cWorld::RunFrame() {
   ApplyMargins();     // 12
   FollowCamera();     // 13
   // 14: a clear asked for in this frame wins over a defeat of the hero.
-  if (m_bClearAsked) End(ePlayResult::Clear);
+  if (m_bClearAsked) {
+    End(ePlayResult::Clear);
+    SaveStock();
+  }
   else if (m_nHero >= 0 && m_charas[static_cast<std::size_t>(m_nHero)].m_bDefeated) End(ePlayResult::Dead);
 }
 

@@ -45,12 +45,30 @@ struct cPlayData {
   bool m_bTestPlay = true;
 };
 
+// What the stock carries from a cleared stage to the next of one game: the hero's
+// values of the items the system data name ("ストックの対象"), each when it is held.
+inline constexpr int kStockCount = 25;
+struct cStock {
+  std::array<bool, kStockCount> m_abHas{};
+  std::int32_t m_nGraphicKind = 0, m_nGraphicNo = 0, m_nGraphicFrame = 0, m_nAnimeSet = 0, m_nZ = 0;
+  std::int32_t m_nCharaEffect = 0, m_nCharaEffectRun = 0;
+  bool m_bCharaEffectLoop = false;
+  std::array<std::int32_t, 8> m_anSetting{};  // by eCharaSetting
+  std::array<std::int32_t, 15> m_anStatus{};  // by eCharaStatus
+  std::int32_t m_nBodyHitRange = 0;
+  std::shared_ptr<const flow::cFlowList> m_pFlows;
+  std::int32_t m_nTime = 0;
+  std::int32_t m_nMusic = 0;
+  bool m_bMusicLoop = false;
+};
+
 // What lasts from stage to stage of one game.
 struct cGameState {
   std::array<std::int32_t, kVariableCount> m_anCommon{};
   std::int32_t m_nScore = 0;
   std::int32_t m_nLives = 1;
   bool m_bInfiniteLives = false;
+  cStock m_stock;
 };
 
 enum class ePlayResult { None, Clear, Dead, GameOver, Timeout, Quit };
@@ -222,6 +240,16 @@ class cWorld {
   // look over the head and its effects as an item run of the taker.
   void TakeEntry(int taker, std::shared_ptr<const model::cEdItem> item);
 
+  // The frames an action command waits for its animation's "コマンドを実行する" frame.
+  int ActionDelay(const flow::cFlowCommand& command) const;
+  // An action command acting; false for a jump that did not start.
+  bool Act(int id, int ref, const flow::cFlowCommand& command);
+  void RunPending(int id);
+
+  // world_stock.cpp: the stock of the hero's values between stages.
+  void LoadStock();
+  void SaveStock();
+
   // world_present.cpp: what a command shows or plays.
   cHold Present(int id, const flow::cFlowCommand& command, int type);
   cHold ShowMessage(int id, const flow::cFlowCommand& command);
@@ -356,6 +384,7 @@ class cWorld {
   std::vector<int> m_shotChecks;     // the slices after which shots are tested against characters
   int m_nCommandBudget = 0;          // commands the character may still run this frame
   bool m_bVisiting = false;          // in a character's visit of its flows
+  bool m_bJudgingEntry = false;      // judging a block's or item's conditions
   bool m_bClearAsked = false;
   ePlayResult m_eResult = ePlayResult::None;
   cStageClear m_clear;

@@ -67,7 +67,9 @@ cWorld::cHold cWorld::RunCommand(int id, int ref, const flow::cFlowCommand& comm
   cPlayChara& user = m_charas[static_cast<std::size_t>(id)];
   const int flowIndex = ref >= 0 ? ref : -1;
   const int frames = CommandFrames(user, command);
-  if (command.m_nSound > 0) PlaySound(command.m_nSound, &user, command.m_bMuteOffscreen != 0);
+  const bool action = type >= flow::kCmdJump && type <= flow::kCmdSummonItem && type != flow::kCmdFlowOp;
+  if (command.m_nSound > 0 && !(action && ActionDelay(command) > 0))
+    PlaySound(command.m_nSound, &user, command.m_bMuteOffscreen != 0);
   // The command's animation shows while it lasts; a movement shows it only where it
   // asks not to show its moving pattern.
   const bool movement = type >= flow::kCmdLine && type <= flow::kCmdAvoidOffscreen;
@@ -100,28 +102,32 @@ cWorld::cHold cWorld::RunCommand(int id, int ref, const flow::cFlowCommand& comm
       holdFrames(frames);
       break;
     case flow::kCmdJump:
-      if (Jump(id, flowIndex, command)) hold.m_eWait = eFlowWait::Landing;
-      break;
     case flow::kCmdShot:
-      Fire(id, command);
-      holdFrames(frames);
-      break;
     case flow::kCmdSword:
-      Swing(id, command);
-      holdFrames(frames);
-      break;
     case flow::kCmdSummonBlock:
-      SummonBlocks(id, command);
-      holdFrames(frames);
-      break;
     case flow::kCmdSummonChara:
-      SummonCharas(id, command);
-      holdFrames(frames);
+    case flow::kCmdSummonItem: {
+      // An action whose animation has a frame "コマンドを実行する" acts when the animation
+      // reaches it; its duration still counts from now.
+      const int delay = ActionDelay(command);
+      if (delay > 0) {
+        cPendingAction pending;
+        pending.m_nDue = m_nFrame + delay;
+        pending.m_nRef = ref;
+        pending.m_pCommand = std::make_shared<const flow::cFlowCommand>(command);
+        user.m_pending.push_back(std::move(pending));
+        if (type == flow::kCmdJump) hold.m_eWait = eFlowWait::Action;
+        else holdFrames(frames);
+        break;
+      }
+      const bool acted = Act(id, ref, command);
+      if (type == flow::kCmdJump) {
+        if (acted) hold.m_eWait = eFlowWait::Landing;
+      } else {
+        holdFrames(frames);
+      }
       break;
-    case flow::kCmdSummonItem:
-      SummonItems(id, command);
-      holdFrames(frames);
-      break;
+    }
     case flow::kCmdFlowOp:
       if (mode == eRunMode::Flow) FlowOperation(id, ref, command);
       break;
@@ -149,6 +155,50 @@ cWorld::cHold cWorld::RunCommand(int id, int ref, const flow::cFlowCommand& comm
     default: hold = Present(id, command, type); break;
   }
   return hold;
+}
+
+int cWorld::ActionDelay(const flow::cFlowCommand& command) const {
+  const int row = command.m_nAnime;
+  if (row <= 0 || row >= Database().m_listAnime.Count()) return 0;
+  long long tenths = 0;
+  for (const model::cAnimeFrame& frame : Database().m_listAnime[static_cast<std::size_t>(row)].m_listFrames) {
+    if (frame.m_bRunCommands != 0) return static_cast<int>(std::min(tenths, 9999LL)) * kFramesPerTenth;
+    tenths += std::max(0, frame.m_nTime);
+  }
+  return 0;  // no such frame: it acts at once
+}
+
+bool cWorld::Act(int id, int ref, const flow::cFlowCommand& command) {
+  switch (command.FlowType()) {
+    case flow::kCmdJump: return Jump(id, ref >= 0 ? ref : -1, command);
+    case flow::kCmdShot: Fire(id, command); break;
+    case flow::kCmdSword: Swing(id, command); break;
+    case flow::kCmdSummonBlock: SummonBlocks(id, command); break;
+    case flow::kCmdSummonChara: SummonCharas(id, command); break;
+    case flow::kCmdSummonItem: SummonItems(id, command); break;
+    default: break;
+  }
+  return true;
+}
+
+void cWorld::RunPending(int id) {
+  // Actions whose animation frame has come, in the order they were started.
+  for (std::size_t i = 0; i < m_charas[static_cast<std::size_t>(id)].m_pending.size();) {
+    cPlayChara& chara = m_charas[static_cast<std::size_t>(id)];
+    if (chara.m_pending[i].m_nDue > m_nFrame) {
+      ++i;
+      continue;
+    }
+    const cPendingAction pending = chara.m_pending[i];
+    chara.m_pending.erase(chara.m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+    const flow::cFlowCommand& command = *pending.m_pCommand;
+    if (command.m_nSound > 0) PlaySound(command.m_nSound, &chara, command.m_bMuteOffscreen != 0);
+    const bool jumped = Act(id, pending.m_nRef, command);
+    cPlayChara& after = m_charas[static_cast<std::size_t>(id)];
+    if (cFlowRun* run = RunOf(after, pending.m_nRef); run && run->m_eWait == eFlowWait::Action)
+      run->m_eWait = command.FlowType() == flow::kCmdJump && jumped ? eFlowWait::Landing : eFlowWait::None;
+    if (!after.Present()) return;
+  }
 }
 
 void cWorld::StatusOperation(int id, const flow::cFlowCommand& command) {

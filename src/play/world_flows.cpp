@@ -120,6 +120,8 @@ void cWorld::VisitFlows(int id) {
     bool& visiting;
     ~cDone() { visiting = false; }
   } done{m_bVisiting};
+  RunPending(id);
+  if (!m_charas[static_cast<std::size_t>(id)].Present()) return;
   cPlayChara& chara = m_charas[static_cast<std::size_t>(id)];
   // The list stays alive through the visit even if it is replaced meanwhile.
   const std::shared_ptr<const flow::cFlowList> keep = chara.m_pFlows;
@@ -211,6 +213,7 @@ void cWorld::Execute(int id, int ref, eRunMode mode) {
       case eFlowWait::Landing:
         if (chara.m_bJumping) return;
         break;
+      case eFlowWait::Action: return;  // until its action acts (RunPending)
       case eFlowWait::Message: {
         const auto& messages = m_screen.m_messages;
         const auto& pictures = m_screen.m_pictures;

@@ -116,7 +116,7 @@ int cWorld::StartMovement(int id, int flowIndex, const flow::cFlowCommand& comma
                                 static_cast<double>(CentreY(*target) + oy - CentreY(c)));
         }
         const tSub q = type == flow::kCmdHoming ? Clamp(m.m_nExtraA + k * m.m_nExtraB, 0, 10) : 0;
-        mv.m_nTurnLimit = q == 0 ? 0 : static_cast<int>(36 / q);
+        mv.m_dTurnLimit = q == 0 ? 0 : 36.0 / static_cast<double>(q);
         break;
       }
       default:
@@ -133,8 +133,10 @@ int cWorld::StartMovement(int id, int flowIndex, const flow::cFlowCommand& comma
           else if (m.m_nTargetType == 3) bx = m_nCameraX, by = m_nCameraY;
           mv.m_bUseX = m.m_bTargetX != 0;
           mv.m_bUseY = m.m_bTargetY != 0;
-          mv.m_nPointX = mv.m_bUseX ? bx + ox : c.m_nX;
-          mv.m_nPointY = mv.m_bUseY ? by + oy : c.m_nY;
+          // A point outside the stage is clamped into it.
+          const tSub frame = c.Giant() * kCellSub;
+          mv.m_nPointX = mv.m_bUseX ? Clamp(bx + ox, 0, std::max<tSub>(0, m_stage.m_nWidth * kCellSub - frame)) : c.m_nX;
+          mv.m_nPointY = mv.m_bUseY ? std::min(by + oy, m_stage.m_nHeight * kCellSub - frame) : c.m_nY;
           mv.m_bStopAtPoint = m.m_bStopAtTarget != 0;
         } else {
           mv.m_eKind = eMoveKind::Direction;
@@ -145,6 +147,8 @@ int cWorld::StartMovement(int id, int flowIndex, const flow::cFlowCommand& comma
             mv.m_dAngle = offset;
           } else if (DirectionAngle(c, m.m_nDir, mv.m_dAngle)) {
             mv.m_dAngle += offset;
+          } else {
+            return 0;  // a direction outside the table: nothing, for no time
           }
         }
         break;
@@ -274,7 +278,7 @@ void cWorld::OwnDisplacement(cPlayChara& c, tSub& dx, tSub& dy, bool& moved) {
       }
       const double wanted = AngleOf(static_cast<double>(wx), static_cast<double>(wy));
       double turn = AngleDifference(mv.m_dAngle, wanted);
-      if (mv.m_nTurnLimit > 0) turn = std::clamp(turn, -static_cast<double>(mv.m_nTurnLimit), static_cast<double>(mv.m_nTurnLimit));
+      if (mv.m_dTurnLimit > 0) turn = std::clamp(turn, -mv.m_dTurnLimit, mv.m_dTurnLimit);
       angle = mv.m_dAngle = mv.m_dAngle + turn;
       break;
     }

@@ -13,7 +13,7 @@ constexpr int kSoundBlockJump = 10;
 constexpr tSub kFallLimit = 10 * kSub;  // dots a frame
 
 // Block actions.
-constexpr int kActionJump = 1, kActionNoJump = 2, kActionSpeed = 3, kActionLeft = 4, kActionRight = 5;
+constexpr int kActionJump = 1, kActionSpeed = 3, kActionLeft = 4, kActionRight = 5;
 
 }  // namespace
 

@@ -36,7 +36,8 @@ void cWorld::PlaceAll() {
     itemOfCell[index] = id;
   });
   // Characters: the hero first, then the others in cell order, each with its clones.
-  const auto [heroColumn, heroRow] = m_stage.FindHero();
+  const std::pair<int, int> heroCell = m_stage.FindHero();
+  const int heroColumn = heroCell.first, heroRow = heroCell.second;
   std::vector<cPlacement> others;
   m_stage.m_layerCharas.ForEach([&](int index, const model::cEdChara& entry) {
     const int column = index & ((1 << m_stage.m_nPitchShift) - 1);
@@ -157,6 +158,7 @@ void cWorld::SetFlows(cPlayChara& chara, std::shared_ptr<const flow::cFlowList> 
 
 void cWorld::Appeared(int id) {
   cPlayChara& chara = m_charas[static_cast<std::size_t>(id)];
+  chara.m_nAppearedAt = m_nFrame;
   const model::cEdChara& e = *chara.m_pEntry;
   if (e.m_nStartEffect > 0 && e.m_nStartEffect < m_pDatabase->m_listCharaEffect.Count()) {
     chara.m_nCharaEffect = e.m_nStartEffect;
@@ -183,6 +185,8 @@ void cWorld::Leave(int id) {
   if (!c.Present()) return;
   c.m_bPresent = false;
   c.m_move.reset();
+  c.m_itemRuns.clear();
+  c.m_pending.clear();
   for (cPlaySword& sword : m_swords)
     if (sword.m_nOwner == id) sword.m_bAlive = false;
   if (c.m_nPlacement >= 0) m_placements[static_cast<std::size_t>(c.m_nPlacement)].m_nChara = -1;
@@ -192,6 +196,7 @@ void cWorld::UpdateAppearance() {
   const cPlayChara* hero = m_nHero >= 0 && m_charas[static_cast<std::size_t>(m_nHero)].Present()
                                ? &m_charas[static_cast<std::size_t>(m_nHero)]
                                : nullptr;
+  m_bJudgingEntry = true;  // block and item lists: no distance conditions
   for (int slot = 1; slot < m_blocks.SlotCount(); ++slot) {
     cBlockSlot& s = m_blocks.Slot(slot);
     if (!s.m_bConditional) continue;
@@ -202,6 +207,7 @@ void cWorld::UpdateAppearance() {
       m_blocks.Refresh(slot);
     }
   }
+  m_bJudgingEntry = false;
   for (std::size_t p = 0; p < m_placements.size(); ++p) {
     cPlacement& placement = m_placements[p];
     if (!placement.m_bConditional || placement.m_bDefeated) continue;
@@ -227,11 +233,19 @@ void cWorld::UpdateAppearance() {
                                   placement.m_nClone, static_cast<int>(p));
     Appeared(placement.m_nChara);
   }
+  // Summoned characters follow their conditions from the frame after they appeared.
+  for (cPlayChara& c : m_charas) {
+    if (!c.Present() || !c.m_bSummoned || c.m_pEntry->m_listConditions.empty() || c.m_nAppearedAt == m_nFrame) continue;
+    const model::cEdChara& e = *c.m_pEntry;
+    if (!ConditionsHold(e.m_listConditions, e.m_nJudgeType, e.m_bLatch != 0, c.m_bAppearLatched, &c)) Leave(c.m_nId);
+  }
+  m_bJudgingEntry = true;
   for (cPlayItem& item : m_items) {
     if (!item.m_bConditional || item.m_bTaken || item.m_bGone || item.m_nCarrier != -1) continue;
     const model::cEdItem& e = *item.m_pEntry;
     item.m_bAppeared = ConditionsHold(e.m_listConditions, e.m_nJudgeType, e.m_bLatch != 0, item.m_bAppearLatched, hero);
   }
+  m_bJudgingEntry = false;
   for (cPlayChara& chara : m_charas) {
     if (!chara.Present()) continue;
     // Invincibility times run out; a summon's lifetime too.

@@ -134,7 +134,7 @@ cWorld::cHold cWorld::Present(int id, const flow::cFlowCommand& command, int typ
       m_screen.m_pictures.push_back(picture);
       // Shown until a key: the command lasts as long; a picture that pauses the game
       // holds everything already.
-      if (shown == 0) {
+      if (shown == 0 || shown == 1) {
         hold.m_eWait = eFlowWait::Message;
         hold.m_nMessage = picture.m_nId;
       } else if (shown == 2 && !picture.m_bPause) {
@@ -255,7 +255,8 @@ cWorld::cHold cWorld::ShowMessage(int id, const flow::cFlowCommand& command) {
   m_screen.m_messages.push_back(message);
   PlaySystemSound(11);  // "メッセージ通知"
   cHold hold;
-  if (shown == 0) {
+  if (shown == 0 || shown == 1) {
+    // It lasts as long as it shows: until the progress key, or the stage's end.
     hold.m_eWait = eFlowWait::Message;
     hold.m_nMessage = message.m_nId;
   } else if (shown == 2 && !message.m_bPause) {

@@ -38,7 +38,7 @@ std::vector<cWorld::cVolleyStart> cWorld::Volley(const cPlayChara& user, const f
   if (right && shot.m_bMirrorX != 0) ox = -ox;
   if (right && shot.m_bMirrorY != 0) oy = -oy;
   const tSub fx = CentreX(user) + ox, fy = CentreY(user) + oy;  // the fire point O
-  const int formation = shot.m_nFormation >= 0 && shot.m_nFormation <= 5 ? shot.m_nFormation : int{kStraightA};
+  const int formation = shot.m_nFormation;
   const bool aimForced = formation == kThunder || formation == kSurround;
   const cPlayChara* target = mayAim ? Chara(TargetOf(user)) : nullptr;
   // The aim of "落雷" and "包囲": the target's centre (O without one, and for summons).
@@ -110,7 +110,9 @@ void cWorld::Fire(int id, const flow::cFlowCommand& command) {
   const std::shared_ptr<const flow::cEdShot> shot = command.m_pShot;
   const flow::cEdShot& s = *shot;
   const int clones = std::clamp<int>(s.m_nCloneCount, 0, 20);
-  const int kind = s.m_nShotKind >= 0 && s.m_nShotKind <= 9 ? s.m_nShotKind : int{kMoveStraight};
+  const int kind = s.m_nShotKind;
+  // A formation or move type outside its table fires nothing.
+  if (s.m_nFormation < kStraightA || s.m_nFormation > kSurround || kind < kMoveStraight || kind > kFall) return;
   for (int k = 0; k <= clones; ++k) {
     const cPlayChara& user = m_charas[static_cast<std::size_t>(id)];
     for (const cVolleyStart& start : Volley(user, s, k, true)) {
@@ -238,6 +240,11 @@ void cWorld::MoveShots() {
       if (shot.m_bSyncScroll != 0) {
         if (m_nScrollTypeX == 1) vx += m_nCameraMovedX;
         if (m_nScrollTypeY == 1) vy += m_nCameraMovedY;
+        // The old rule: the scroll eats into the speed of the aiming and homing types.
+        if (m_pSystem->m_bOldAutoScroll != 0 && s.m_nKind >= kAimHero && s.m_nKind <= kHomeNearestNext) {
+          if (m_nScrollTypeX == 1) vx -= m_nCameraMovedX;
+          if (m_nScrollTypeY == 1) vy -= m_nCameraMovedY;
+        }
       }
     }
     vx = Clamp(vx, -m_nSpeedLimit, m_nSpeedLimit);

@@ -236,7 +236,7 @@ bool cWorld::ConditionHolds(const flow::cCondition& c, const cPlayChara* self) {
       return c.m_nCompare == 1 ? !state : c.m_nCompare == 0 && state;
     }
     case flow::kCondDistance: {
-      if (!self) return false;
+      if (!self || m_bJudgingEntry) return false;
       const int target = TargetOf(*self);
       if (target < 0) return false;
       const cPlayChara& t = m_charas[static_cast<std::size_t>(target)];

@@ -75,7 +75,10 @@ void cWorld::SummonCharas(int id, const flow::cFlowCommand& command) {
     // One character on each place, facing as the user (or the other way): its placed facing.
     const bool right = user.m_bFacingRight != (shot.m_bReverseFacing != 0);
     const int side = shot.m_nForceMode == 1 ? user.m_nSide : shot.m_nForceMode == 2 ? std::clamp<int>(shot.m_nForce, 0, 8) : -1;
-    const int summoned = AddChara(entry, place.m_nX - half, place.m_nY - half, right, 0, -1);
+    // A place outside the stage is clamped into it.
+    const tSub x = Clamp(place.m_nX - half, 0, std::max<tSub>(0, m_stage.m_nWidth * kCellSub - 2 * half));
+    const tSub y = std::min(place.m_nY - half, m_stage.m_nHeight * kCellSub - 2 * half);
+    const int summoned = AddChara(entry, x, y, right, 0, -1);
     cPlayChara& c = m_charas[static_cast<std::size_t>(summoned)];
     if (side >= 0) c.m_nSide = side;
     if (shot.m_bZeroScore != 0) c.m_anStatus[kStatusScore] = 0;
@@ -94,7 +97,10 @@ void cWorld::SummonItems(int id, const flow::cFlowCommand& command) {
   for (const cPlayItem& item : m_items) present += item.Present() ? 1 : 0;
   for (const cVolleyStart& place : Volley(m_charas[static_cast<std::size_t>(id)], shot, 0, false)) {
     if (present++ >= kMostObjects) return;
-    const int item = AddItem(entry, place.m_nX - half, place.m_nY - half, true);
+    const tSub x = Clamp(place.m_nX - half, 0, std::max<tSub>(0, m_stage.m_nWidth * kCellSub - 2 * half));
+    const tSub y = std::min(place.m_nY - half, m_stage.m_nHeight * kCellSub - 2 * half);
+    const int item = AddItem(entry, x, y, true);
+    m_items[static_cast<std::size_t>(item)].m_bConditional = !entry->m_listConditions.empty();
     if (shot.m_bRange != 0) m_items[static_cast<std::size_t>(item)].m_nLifetime = std::max(1, shot.m_nRange * kFramesPerTenth);
   }
 }
