@@ -86,9 +86,8 @@ std::int32_t VariableNumber(const std::string& text) {
 
 }  // namespace
 
-// The check's scope: every name has a scratch value, 1 until assigned (so a division by
-// it is not reported). Variables are told apart by their text, members by their name
-// whatever their object.
+// The check's scope: every name has a scratch value, 1 until assigned. Variables are
+// told apart by their text, members by their name whatever their object.
 class cExprEvaluator::cScratchScope : public cExprScope {
  public:
   std::int32_t Read(const cExprRef& ref) override { return m_values.try_emplace(Key(ref), 1).first->second; }
@@ -131,10 +130,11 @@ std::int32_t cExprEvaluator::Evaluate(std::string_view code) {
   return ReduceGroups(std::string(code));
 }
 
-std::int32_t cExprEvaluator::ReduceGroups(std::string text) {
+cExprEvaluator::cValue cExprEvaluator::Reduce(std::string text, std::string mask) {
+  mask.resize(text.size(), '0');
   if (m_nDepth >= kMaxDepth) {
     Error(UnknownConstant(text));
-    return 0;
+    return {};
   }
   ++m_nDepth;
   struct cLeave {
@@ -170,33 +170,35 @@ std::int32_t cExprEvaluator::ReduceGroups(std::string text) {
     }
     if (close == std::string::npos) {
       Error("\")\"が見つかりません！");
-      return 0;
+      return {};
     }
     const std::string inner = text.substr(i + 1, close - i - 1);
-    std::int32_t value = 0;
+    const std::string innerMask = mask.substr(i + 1, close - i - 1);
+    cValue value;
     if (i == tokenStart) {
       // An empty group has no value to give: it is refused like an unreadable constant.
-      if (inner.find_first_not_of(' ') == std::string::npos) {
+      if (inner.find_first_not_of(' ') == std::string::npos)
         Error(UnknownConstant(text.substr(i, close - i + 1)));
-        value = 0;
-      } else {
-        value = ReduceGroups(inner);
-      }
+      else
+        value = Reduce(inner, innerMask);
     } else if (text.compare(tokenStart, i - tokenStart, "rand") == 0) {
-      if (!ReduceCall(inner, value)) return 0;
+      if (!ReduceCall(inner, innerMask, value)) return {};
     } else {
       // Not a function: the name stays and is refused later as a constant.
       ++i;
       continue;
     }
-    text = text.substr(0, tokenStart) + std::to_string(value) + text.substr(close + 1);
+    const std::string digits = std::to_string(value.m_nValue);
+    text = text.substr(0, tokenStart) + digits + text.substr(close + 1);
+    mask = mask.substr(0, tokenStart) + std::string(digits.size(), value.m_bVariable ? '1' : '0') +
+           mask.substr(close + 1);
     i = tokenStart;
   }
-  return EvaluateFlat(text);
+  return Flat(text, mask);
 }
 
-bool cExprEvaluator::ReduceCall(const std::string& inner, std::int32_t& value) {
-  std::vector<std::int32_t> values;
+bool cExprEvaluator::ReduceCall(const std::string& inner, const std::string& mask, cValue& value) {
+  std::vector<cValue> values;
   std::size_t start = 0;
   int depth = 0;
   for (std::size_t j = 0; j <= inner.size(); ++j) {
@@ -204,7 +206,7 @@ bool cExprEvaluator::ReduceCall(const std::string& inner, std::int32_t& value) {
     if (!end && inner[j] == '(') ++depth;
     if (!end && inner[j] == ')') --depth;
     if (end || (inner[j] == ',' && depth == 0)) {
-      if (j > start) values.push_back(ReduceGroups(inner.substr(start, j - start)));
+      if (j > start) values.push_back(Reduce(inner.substr(start, j - start), mask.substr(start, j - start)));
       start = j + 1;
     }
   }
@@ -212,10 +214,11 @@ bool cExprEvaluator::ReduceCall(const std::string& inner, std::int32_t& value) {
     Error("関数 rand の引数が不正です！");
     return false;
   }
-  const std::int64_t lo = std::min(values[0], values[1]);
-  const std::int64_t hi = std::max(values[0], values[1]);
+  const std::int64_t lo = std::min(values[0].m_nValue, values[1].m_nValue);
+  const std::int64_t hi = std::max(values[0].m_nValue, values[1].m_nValue);
   // The count of values may exceed 32 bits; it is computed in 64.
-  value = m_pScope->Random(lo, hi);
+  value.m_nValue = m_pScope->Random(lo, hi);
+  value.m_bVariable = values[0].m_bVariable || values[1].m_bVariable;
   return true;
 }
 
@@ -229,6 +232,7 @@ bool cExprEvaluator::Classify(const std::string& text, std::int32_t object, cExp
   auto bind = [&](std::int32_t kind, std::int32_t min, std::int32_t max) {
     token.m_nKind = kind;
     token.m_bAssignable = true;
+    token.m_bVariable = true;
     token.m_ref.m_nKind = kind;
     token.m_ref.m_nObject = object;
     token.m_ref.m_nMember = token.m_nMember;
@@ -261,10 +265,11 @@ bool cExprEvaluator::Classify(const std::string& text, std::int32_t object, cExp
   return false;
 }
 
-std::int32_t cExprEvaluator::EvaluateFlat(std::string_view text) {
+cExprEvaluator::cValue cExprEvaluator::Flat(std::string_view text, std::string_view mask) {
   // Pass 1: tokens.
   std::vector<cExprToken> tokens;
   std::string pending;
+  bool pendingVariable = false;  // a character of the pending token came from a variable
   std::int32_t object = kObjectMy;  // the last prefix of the pending token
   for (std::size_t i = 0; i <= text.size(); ++i) {
     const bool end = i == text.size();
@@ -272,25 +277,30 @@ std::int32_t cExprEvaluator::EvaluateFlat(std::string_view text) {
     if (c == ' ') {
       if (pending.empty()) continue;
       cExprToken token;
-      if (!Classify(pending, object, token)) return 0;
+      if (!Classify(pending, object, token)) return {};
+      token.m_bVariable = token.m_bVariable || pendingVariable;
       tokens.push_back(std::move(token));
       pending.clear();
+      pendingVariable = false;
       object = kObjectMy;
     } else if (c == '.') {
       const auto found = std::find(std::begin(kObjects), std::end(kObjects), pending);
       if (found == std::end(kObjects)) {
         Error("オブジェクト \"" + Show(pending) + ".\" が認識できません！");
-        return 0;
+        return {};
       }
       object = static_cast<std::int32_t>(found - std::begin(kObjects));
       pending.clear();
+      pendingVariable = false;
     } else {
       pending += c;
+      pendingVariable = pendingVariable || (i < mask.size() && mask[i] == '1');
     }
   }
 
   // Pass 2: operators, tightest level first, leftmost first within a level.
-  std::int32_t result = tokens.empty() ? 0 : tokens.back().m_nValue;
+  cValue result;
+  if (!tokens.empty()) result = {tokens.back().m_nValue, tokens.back().m_bVariable};
   for (int level = 0; level <= 2; ++level) {
     for (;;) {
       std::size_t at = 0;
@@ -302,12 +312,14 @@ std::int32_t cExprEvaluator::EvaluateFlat(std::string_view text) {
       if (at == 0 || at + 1 == tokens.size() || tokens[at - 1].m_nKind == cExprToken::kOperator ||
           tokens[at + 1].m_nKind == cExprToken::kOperator) {
         Error(UnknownConstant(tokens[at].m_strText));
-        return 0;
+        return {};
       }
       const cExprToken& left = tokens[at - 1];
+      const cExprToken& right = tokens[at + 1];
       const std::int64_t a = left.m_nValue;
-      const std::int64_t b = tokens[at + 1].m_nValue;
+      const std::int64_t b = right.m_nValue;
       std::int32_t value = 0;
+      bool variable = left.m_bVariable || right.m_bVariable;
       switch (tokens[at].m_nOperator) {
         case kAssign:
           // Only a variable or a member can take a value: the check refuses the rest; at
@@ -315,37 +327,43 @@ std::int32_t cExprEvaluator::EvaluateFlat(std::string_view text) {
           if (!left.m_bAssignable) {
             if (!m_pScratch) {
               value = static_cast<std::int32_t>(b);
+              variable = right.m_bVariable;
               break;
             }
             Error(UnknownConstant(left.m_strText));
-            return 0;
+            return {};
           }
           value = static_cast<std::int32_t>(std::clamp<std::int64_t>(b, left.m_nMin, left.m_nMax));
           if (m_pScratch) m_pScratch->m_strText = left.m_strText;
           m_pScope->Write(left.m_ref, value);
+          variable = right.m_bVariable;
           break;
         case 1: value = Wrap(a + b); break;
         case 2: value = Wrap(a - b); break;
         case 3: value = Wrap(a * b); break;
         case 4:
         case 5:
-          if (b == 0) {
+          // A divisor that is zero whatever the variables hold is refused; one that
+          // depends on a variable or member is the game's to meet. In the game every
+          // zero divisor stops the text it stands in.
+          if (b == 0 && (!m_pScratch || !right.m_bVariable)) {
             Error("0除算が行われました！(" + Show(text) + ")");
-            return 0;
+            return {};
           }
           // In 64 bits the quotient of -2147483648 by -1 exists; it wraps like the
           // other results that leave the 32-bit range.
-          value = Wrap(tokens[at].m_nOperator == 4 ? a / b : a % b);
+          if (b != 0) value = Wrap(tokens[at].m_nOperator == 4 ? a / b : a % b);
           break;
         default: break;
       }
       cExprToken folded;
       folded.m_nValue = value;
+      folded.m_bVariable = variable;
       folded.m_strText = std::to_string(value);
       tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(at) - 1,
                    tokens.begin() + static_cast<std::ptrdiff_t>(at) + 2);
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(at) - 1, std::move(folded));
-      result = value;
+      result = {value, variable};
     }
   }
   return result;

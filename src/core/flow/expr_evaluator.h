@@ -2,8 +2,11 @@
 // The evaluator of the one-line code of "コードの実行". The editor's check evaluates the
 // whole text once, with values of its own choosing for variables and status members,
 // and collects every problem it meets as a message: only a text without messages may be
-// stored. The game program evaluates the same text through the same steps with a scope
-// that reads and writes the play's real values.
+// stored. A division is refused by the check only when its divisor is zero whatever the
+// variables hold (it depends on no variable or member): the values the checker chose
+// say nothing of the game's. The game program evaluates the same text through the same
+// steps with a scope that reads and writes the play's real values; there every zero
+// divisor is an error that makes its text yield 0.
 //
 // The text is the command's CP932 bytes exactly as typed (a double-byte character is
 // two bytes; the code field holds at most kMaxCodeBytes). Tokens are separated by ASCII
@@ -62,6 +65,9 @@ struct cExprToken {
   std::int32_t m_nMin = -999999;
   std::int32_t m_nMax = 999999;
   std::int32_t m_nMember = 0;
+  // The value depends on a variable or member (directly, or through a group, a call or
+  // an operator it came from).
+  bool m_bVariable = false;
   std::string m_strText;  // the token as written (CP932), for messages
 };
 
@@ -78,25 +84,34 @@ class cExprEvaluator {
   // start afresh.
   bool CheckCode(std::string_view code);
   // Clears the error flag and the messages and evaluates code through the scope; the
-  // value of the whole text (0 where an error stopped it, as in the check).
+  // value of the whole text (0 where an error stopped it).
   std::int32_t Evaluate(std::string_view code);
   // Resolves parentheses and "rand" calls by textual substitution, then evaluates the
   // flat rest.
-  std::int32_t ReduceGroups(std::string text);
+  std::int32_t ReduceGroups(std::string text) { return Reduce(std::move(text), {}).m_nValue; }
   // Evaluates a text without parentheses still to resolve.
-  std::int32_t EvaluateFlat(std::string_view text);
+  std::int32_t EvaluateFlat(std::string_view text) { return Flat(text, {}).m_nValue; }
 
   bool Failed() const { return m_bError; }
   const std::vector<std::string>& Messages() const { return m_messages; }
 
  private:
+  struct cValue {
+    std::int32_t m_nValue = 0;
+    bool m_bVariable = false;
+  };
+  // The text travels with a mask of the same length: '1' under the digits of a value
+  // substituted for a group or call that depended on a variable, '0' elsewhere (an
+  // empty mask is all '0').
+  cValue Reduce(std::string text, std::string mask);
+  cValue Flat(std::string_view text, std::string_view mask);
   class cScratchScope;
 
   void Error(std::string message);
   bool Classify(const std::string& text, std::int32_t object, cExprToken& token);
   // The value of "rand" over the argument text; false (message shown) unless exactly
   // two argument values result.
-  bool ReduceCall(const std::string& inner, std::int32_t& value);
+  bool ReduceCall(const std::string& inner, const std::string& mask, cValue& value);
 
   bool m_bError = false;
   std::vector<std::string> m_messages;

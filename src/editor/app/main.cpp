@@ -11,6 +11,7 @@
 #include "app/editor_app.h"
 #include "base/error_log.h"
 #include "app/qt_startup_ui.h"
+#include "app/qt_translations.h"
 #include "app/quit_on_signal.h"
 #include "app/single_instance.h"
 #include "base/system_info.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   mn::base::WriteSystemInfo();
 
   QApplication application(argc, argv);
+  mn::editor::InstallQtTranslations(application);
   application.setQuitOnLastWindowClosed(false);
 
   mn::editor::cSingleInstance instance(mn::editor::cSingleInstance::NameFromEnvironment());
@@ -80,8 +82,13 @@ int main(int argc, char** argv) {
 
   mn::editor::cEditorApp editor;
   mn::editor::cQtStartupUi ui;
+  // Taken before start-up, so that a signal while start-up asks or tells something
+  // ends the editor in order too (and no library takes the signals over meanwhile).
+  mn::editor::cQuitOnSignal quitOnSignal([&editor, &ui] {
+    ui.Quit();
+    editor.RequestQuit();
+  });
   if (!editor.Initialize(ui)) return 0;
-  mn::editor::cQuitOnSignal quitOnSignal([&editor] { editor.MainWindow()->RequestClose(); });
   const int code = application.exec();
   editor.Shutdown();
   return code;
