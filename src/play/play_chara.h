@@ -121,6 +121,9 @@ struct cPlayChara {
   std::vector<cFlowRun> m_runs;
   std::vector<cItemRun> m_itemRuns;
   std::vector<cPendingAction> m_pending;
+  // The commands it may still run in frame m_nBudgetFrame (10,000 a frame).
+  long long m_nBudgetFrame = -1;
+  int m_nBudget = 0;
   std::uint32_t m_nTriggerMask = 0;  // which event triggers its flows use
   bool m_bFlowsChanged = false;      // flows removed, to drop after its visit
   std::vector<cFlowEdit> m_flowEdits;

@@ -207,6 +207,8 @@ class cWorld {
 
   // world_flows.cpp: the flow runner.
   void TrackKeys(cPlayChara& chara);
+  // The commands a character may still run this frame (10,000 a frame).
+  int& Budget(cPlayChara& chara);
   bool KeysMet(const cPlayChara& chara, int flow) const;
   void VisitFlows(int id);
   bool MayStart(cPlayChara& chara, int flow);
@@ -382,7 +384,6 @@ class cWorld {
   tSub m_nSpeedLimit = 60 * kSub;    // sub-dots per frame on each axis
   int m_nSlices = 10;                // b: the slices of a frame's movement
   std::vector<int> m_shotChecks;     // the slices after which shots are tested against characters
-  int m_nCommandBudget = 0;          // commands the character may still run this frame
   bool m_bVisiting = false;          // in a character's visit of its flows
   bool m_bJudgingEntry = false;      // judging a block's or item's conditions
   bool m_bClearAsked = false;

@@ -12,7 +12,6 @@ namespace {
 constexpr int kSoundDamage = 7, kSoundHeroDeath = 8, kSoundEnemyDeath = 9;
 // Frames an impact pushes a character: 2 dots a frame for each hbl of its distance.
 constexpr int kImpactFrames = 8;
-constexpr int kCommandsPerTake = 10000;
 
 }  // namespace
 
@@ -98,7 +97,7 @@ bool cWorld::Hit(int victimId, int attackerId, std::int64_t power, int impact, i
     if (loss > 0) {
       victim.m_anStatus[kStatusHP] = static_cast<std::int32_t>(std::max<std::int64_t>(0, victim.HP() - loss));
       if (victim.HP() == 0 && victim.m_nDefeatCause == kCauseNone) victim.m_nDefeatCause = kCauseHit;
-      victim.m_nEvents |= kEventDamaged;
+      if (victim.m_bActive) victim.m_nEvents |= kEventDamaged;  // one that does not act records nothing
       if (victim.m_bHero) PlaySystemSound(kSoundDamage);
       const bool hero = victim.m_bHero;
       const int any = hero ? m_stage.m_nHeroInvincibleAny : m_stage.m_nEnemyInvincibleAny;
@@ -117,7 +116,7 @@ bool cWorld::Hit(int victimId, int attackerId, std::int64_t power, int impact, i
     const int sign = impact > 0 ? away : -away;
     victim.m_nKnockbackSpeed = sign * 2 * distance * kSub;
     victim.m_nKnockbackFrames = kImpactFrames;
-    victim.m_nEvents |= kEventImpact;
+    if (victim.m_bActive) victim.m_nEvents |= kEventImpact;
   }
   return true;
 }
@@ -218,15 +217,10 @@ void cWorld::TakeEntry(int taker, std::shared_ptr<const model::cEdItem> item) {
   run.m_run.m_nStartedAt = m_nFrame;
   chara->m_itemRuns.push_back(std::move(run));
   const int ref = ItemRunRef(static_cast<int>(chara->m_itemRuns.size()) - 1);
-  const bool outside = !m_bVisiting;
-  const int budget = m_nCommandBudget;
-  if (outside) m_nCommandBudget = kCommandsPerTake;
   Execute(taker, ref, eRunMode::Flow);
-  if (outside) {
-    m_nCommandBudget = budget;
+  if (!m_bVisiting)
     if (cPlayChara* after = Chara(taker))
       std::erase_if(after->m_itemRuns, [](const cItemRun& r) { return !r.m_run.m_bRunning; });
-  }
 }
 
 void cWorld::ItemFlowChange(int taker, const flow::cFlowCommand& command) {

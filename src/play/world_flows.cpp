@@ -113,8 +113,15 @@ const record::cCheckedVector<flow::cFlowCommand>* cWorld::CommandsOf(const cPlay
   return item < chara.m_itemRuns.size() ? &chara.m_itemRuns[item].m_pItem->m_listCommands : nullptr;
 }
 
+int& cWorld::Budget(cPlayChara& chara) {
+  if (chara.m_nBudgetFrame != m_nFrame) {
+    chara.m_nBudgetFrame = m_nFrame;
+    chara.m_nBudget = kCommandsPerFrame;
+  }
+  return chara.m_nBudget;
+}
+
 void cWorld::VisitFlows(int id) {
-  m_nCommandBudget = kCommandsPerFrame;
   m_bVisiting = true;
   struct cDone {
     bool& visiting;
@@ -151,7 +158,7 @@ void cWorld::VisitFlows(int id) {
   }
   for (int i = 0; i < static_cast<int>(flows.size()); ++i) {
     cPlayChara& c = m_charas[static_cast<std::size_t>(id)];
-    if (!c.Present() || c.m_pFlows != keep || m_nCommandBudget <= 0) return;
+    if (!c.Present() || c.m_pFlows != keep || Budget(c) <= 0) return;
     cFlowRun& run = c.m_runs[static_cast<std::size_t>(i)];
     if (run.m_bRemoved || run.m_bStoppedForever || run.m_bPaused) continue;
     const flow::cFlow& f = flows[static_cast<std::size_t>(i)];
@@ -184,7 +191,7 @@ void cWorld::VisitFlows(int id) {
   }
   // Then the item runs, in the order they began.
   for (std::size_t k = 0; k < m_charas[static_cast<std::size_t>(id)].m_itemRuns.size(); ++k) {
-    if (!m_charas[static_cast<std::size_t>(id)].Present() || m_nCommandBudget <= 0) break;
+    if (!m_charas[static_cast<std::size_t>(id)].Present() || Budget(m_charas[static_cast<std::size_t>(id)]) <= 0) break;
     // A run that began in this frame has run already, from its taking.
     if (m_charas[static_cast<std::size_t>(id)].m_itemRuns[k].m_run.m_nStartedAt == m_nFrame) continue;
     Execute(id, ItemRunRef(static_cast<int>(k)), eRunMode::Flow);
@@ -229,8 +236,9 @@ void cWorld::Execute(int id, int ref, eRunMode mode) {
       run->m_bRunning = false;  // idle; its lasting commands go on to their own end
       return;
     }
-    if (m_nCommandBudget <= 0) return;
-    --m_nCommandBudget;
+    int& budget = Budget(chara);
+    if (budget <= 0) return;
+    --budget;
     const flow::cFlowCommand& command = (*commands)[static_cast<std::size_t>(run->m_nCommand++)];
     const cHold hold = RunCommand(id, ref, command, mode);
     cPlayChara& after = m_charas[static_cast<std::size_t>(id)];

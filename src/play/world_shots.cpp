@@ -289,7 +289,7 @@ void cWorld::ShotHits() {
     for (const int id : s.m_touched) {
       cPlayChara* v = Chara(id);
       if (!v) continue;
-      v->m_nEvents |= kEventHitShot;
+      if (v->m_bActive) v->m_nEvents |= kEventHitShot;
       const int away = s.m_nMovedX != 0 ? (s.m_nMovedX > 0 ? 1 : -1) : (CentreX(*v) >= s.m_nX ? 1 : -1);
       if (Hit(id, s.m_nOwner, s.m_nPower, s.m_nImpact, away)) {
         if (s.m_pShot->m_nEffect > 0 && s.m_pShot->m_nEffect < Database().m_listEffect.Count())
