@@ -8,7 +8,7 @@
 
 #include "app/project_folder_chooser.h"
 #include "support/test_folder.h"
-#include "ui/ui_test_support.h"
+#include "editor/ui/ui_test_support.h"
 
 namespace mn::editor {
 namespace {
@@ -61,14 +61,15 @@ TEST(ProjectFolderChooser, AProjectIsOpenedAsItIsAndCancelGivesUp) {
   mn::test::cTestFolder folder;
   test::cRecordedBoxes boxes;
   mn::test::WriteFile("mine/data/System.dat", "my own");
+  const app::cInstalledFactory factory = SmallFactory(MILNESTA_DECOY_GAME);
   cScriptedAsk ask{{"mine"}, {}};
-  cProjectFolderChooser chooser(SmallFactory(MILNESTA_DECOY_GAME), std::ref(ask));
+  cProjectFolderChooser chooser(factory, std::ref(ask));
   EXPECT_EQ(chooser.Choose("/start"), fs::absolute("mine"));
   EXPECT_FALSE(fs::exists("mine/Game.exe")) << "nothing written into a project";
   EXPECT_EQ(mn::test::ReadFile("mine/data/System.dat"), "my own");
 
   cScriptedAsk cancel{{""}, {}};
-  cProjectFolderChooser gaveUp(SmallFactory(MILNESTA_DECOY_GAME), std::ref(cancel));
+  cProjectFolderChooser gaveUp(factory, std::ref(cancel));
   EXPECT_FALSE(gaveUp.Choose("/start"));
   EXPECT_TRUE(boxes.m_astrTexts.empty());
 }
