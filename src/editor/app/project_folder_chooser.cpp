@@ -38,8 +38,12 @@ QFileDialog* cProjectFolderChooser::MakeDialog(QWidget* parent, const QString& s
   auto* dialog = new QFileDialog(parent, QString::fromUtf8(kChooseProjectTitle), start);
   dialog->setFileMode(QFileDialog::Directory);
   dialog->setOption(QFileDialog::ShowDirsOnly);
+  dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("場所:"));
+  dialog->setLabelText(QFileDialog::FileName, QStringLiteral("フォルダ:"));
+  dialog->setLabelText(QFileDialog::FileType, QStringLiteral("種類:"));
   dialog->setLabelText(QFileDialog::Accept, QStringLiteral("選択"));
   dialog->setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+  dialog->setNameFilter(QStringLiteral("フォルダ (*)"));
   return dialog;
 }
 
