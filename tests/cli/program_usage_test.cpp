@@ -37,7 +37,8 @@ std::vector<cUsageCase> Cases() {
   cases.push_back({MILNESTA_EDITOR, "--help", 0, "--new-project FOLDER"});
   cases.push_back({MILNESTA_EDITOR, "--new-project", 2, "--new-project needs a folder"});
   cases.push_back({MILNESTA_EDITOR, "a b", 2, "more than one project folder"});
-  cases.push_back({MILNESTA_EDITOR, "a --new-project b", 2, "not both"});
+  cases.push_back({MILNESTA_EDITOR, "a --new-project b", 2, "give one of"});
+  cases.push_back({MILNESTA_EDITOR, "--choose-project a", 2, "give one of"});
 #endif
   return cases;
 }

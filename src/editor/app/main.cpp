@@ -32,16 +32,19 @@ bool HasDisplay() {
 }
 
 constexpr const char* kUsage =
-    "usage: milnesta [PROJECT_FOLDER | --new-project FOLDER]\n"
+    "usage: milnesta [PROJECT_FOLDER | --new-project FOLDER | --choose-project]\n"
     "Starts the editor on the project in PROJECT_FOLDER (default: the current folder;\n"
     "outside any project it asks for a project folder, or an empty one for a new project).\n"
     "  --new-project FOLDER  write a new project from the installed factory data into\n"
     "                        FOLDER (missing or empty) and open it\n"
+    "  --choose-project      ask for the folder in any case (the menu entry starts so,\n"
+    "                        since the folder it starts in is not the user's choice)\n"
     "  --help                print this text\n";
 
 struct cStartArgs {
   std::string m_strFolder;
   std::string m_strNewProject;
+  bool m_bChoose = false;
 };
 
 // False with a message on an unknown option, a missing value or too many folders.
@@ -56,6 +59,8 @@ bool ParseArgs(int argc, char** argv, cStartArgs& args, bool& help, std::string&
         return false;
       }
       args.m_strNewProject = argv[++i];
+    } else if (arg == "--choose-project") {
+      args.m_bChoose = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return false;
@@ -66,8 +71,9 @@ bool ParseArgs(int argc, char** argv, cStartArgs& args, bool& help, std::string&
       return false;
     }
   }
-  if (!args.m_strFolder.empty() && !args.m_strNewProject.empty()) {
-    error = "give a project folder or --new-project, not both";
+  const int starts = int(!args.m_strFolder.empty()) + int(!args.m_strNewProject.empty()) + int(args.m_bChoose);
+  if (starts > 1) {
+    error = "give one of a project folder, --new-project and --choose-project";
     return false;
   }
   return true;
@@ -80,14 +86,18 @@ bool EnterFolder(const std::filesystem::path& folder) {
   return !ec;
 }
 
-// Writes the new project of --new-project and makes it the current folder.
-bool StartInNewProject(const std::string& folder) {
-  const std::optional<mn::app::cInstalledFactory> factory = mn::app::FindInstalledFactory();
-  if (!factory) {
+std::optional<mn::app::cInstalledFactory> InstalledFactoryOrSay() {
+  std::optional<mn::app::cInstalledFactory> factory = mn::app::FindInstalledFactory();
+  if (!factory)
     std::fprintf(stderr, "milnesta: no factory data installed beside this program (%s/../%s)\n",
                  mn::base::ProgramFolder().c_str(), mn::app::kFactoryDataFolder);
-    return false;
-  }
+  return factory;
+}
+
+// Writes the new project of --new-project and makes it the current folder.
+bool StartInNewProject(const std::string& folder) {
+  const std::optional<mn::app::cInstalledFactory> factory = InstalledFactoryOrSay();
+  if (!factory) return false;
   std::string error;
   if (!mn::app::WriteNewProject(*factory, folder, error)) {
     std::fprintf(stderr, "milnesta: cannot write a new project: %s\n", error.c_str());
@@ -123,11 +133,15 @@ int main(int argc, char** argv) {
   // outside any project, and the log belongs in the project chosen.
   QApplication application(argc, argv);
   application.setDesktopFileName(QStringLiteral(MILNESTA_APP_ID));
-  if (args.m_strFolder.empty() && args.m_strNewProject.empty() &&
-      mn::app::FolderKindOf(".") != mn::app::eFolderKind::Project) {
-    // Without installed factory data start-up goes on and ends as it does where there
-    // is no project.
-    if (const std::optional<mn::app::cInstalledFactory> factory = mn::app::FindInstalledFactory()) {
+  const bool outside = args.m_strFolder.empty() && args.m_strNewProject.empty() &&
+                       mn::app::FolderKindOf(".") != mn::app::eFolderKind::Project;
+  if (args.m_bChoose || outside) {
+    // Outside a project without installed factory data, start-up goes on and ends as
+    // it does where there is no project.
+    const std::optional<mn::app::cInstalledFactory> factory =
+        args.m_bChoose ? InstalledFactoryOrSay() : mn::app::FindInstalledFactory();
+    if (args.m_bChoose && !factory) return 1;
+    if (factory) {
       const auto chosen = mn::editor::cProjectFolderChooser(*factory).Choose(QDir::homePath());
       if (!chosen) return 0;
       if (!EnterFolder(*chosen)) return 2;
