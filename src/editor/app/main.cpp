@@ -15,6 +15,7 @@
 #include "app/project_folder_chooser.h"
 #include "base/error_log.h"
 #include "app/qt_startup_ui.h"
+#include "app/qt_translations.h"
 #include "app/quit_on_signal.h"
 #include "app/single_instance.h"
 #include "base/program_location.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
   // Made before the log: the folder chooser comes first when the editor starts
   // outside any project, and the log belongs in the project chosen.
   QApplication application(argc, argv);
+  mn::editor::InstallQtTranslations(application);
   application.setDesktopFileName(QStringLiteral(MILNESTA_APP_ID));
   const bool outside = args.m_strFolder.empty() && args.m_strNewProject.empty() &&
                        mn::app::FolderKindOf(".") != mn::app::eFolderKind::Project;
@@ -163,8 +165,13 @@ int main(int argc, char** argv) {
 
   mn::editor::cEditorApp editor;
   mn::editor::cQtStartupUi ui;
+  // Taken before start-up, so that a signal while start-up asks or tells something
+  // ends the editor in order too (and no library takes the signals over meanwhile).
+  mn::editor::cQuitOnSignal quitOnSignal([&editor, &ui] {
+    ui.Quit();
+    editor.RequestQuit();
+  });
   if (!editor.Initialize(ui)) return 0;
-  mn::editor::cQuitOnSignal quitOnSignal([&editor] { editor.MainWindow()->RequestClose(); });
   const int code = application.exec();
   editor.Shutdown();
   return code;

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <memory>
 
+#include "ui/file_dialog_room.h"
 #include "ui/message_box.h"
 
 namespace mn::editor {
@@ -36,14 +37,10 @@ std::optional<std::filesystem::path> cProjectFolderChooser::Choose(const QString
 
 QFileDialog* cProjectFolderChooser::MakeDialog(QWidget* parent, const QString& start) {
   auto* dialog = new QFileDialog(parent, QString::fromUtf8(kChooseProjectTitle), start);
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
   dialog->setFileMode(QFileDialog::Directory);
-  dialog->setOption(QFileDialog::ShowDirsOnly);
-  dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("場所:"));
-  dialog->setLabelText(QFileDialog::FileName, QStringLiteral("フォルダ:"));
-  dialog->setLabelText(QFileDialog::FileType, QStringLiteral("種類:"));
-  dialog->setLabelText(QFileDialog::Accept, QStringLiteral("選択"));
-  dialog->setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
-  dialog->setNameFilter(QStringLiteral("フォルダ (*)"));
+  dialog->setOption(QFileDialog::ShowDirsOnly, true);
+  GiveFileDialogRoom(*dialog);
   return dialog;
 }
 
