@@ -21,7 +21,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME milnesta)
 set(CPACK_PACKAGE_VENDOR "The Milnesta developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor of a maker for side-view action games")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Milnesta is the editor of a maker for two-dimensional, side-view action games:\n"
     "stages, characters and their flows, the world map and the game database of one\n"
     "game project, with test play in the game program milnesta-play.")
