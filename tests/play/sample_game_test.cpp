@@ -7,8 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/project.h"
+#include "app/startup_ui.h"
+#include "model/system/system_data.h"
 #include "play/key_script.h"
 #include "play/play_session.h"
+#include "stage/stage_context.h"
+#include "stage/stage_file.h"
 #include "support/factory_project.h"
 #include "support/test_folder.h"
 
@@ -39,6 +44,13 @@ nlohmann::json Play(const std::vector<std::string>& args, const std::string& key
   }
   return nlohmann::json::parse(session.ReportJson());
 }
+
+// Start-up without questions; an error fails the test.
+class cFailingUi : public app::cStartupUi {
+ public:
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+  void ShowError(const std::string& text) override { ADD_FAILURE() << text; }
+};
 
 class SampleGame : public ::testing::Test {
  protected:
@@ -76,6 +88,39 @@ TEST_F(SampleGame, AClearedWorldOpensTheNextOnTheMap) {
   EXPECT_GT(report["world"]["column"].get<int>(), 4);
   EXPECT_GT(report["score"].get<int>(), 0);
   EXPECT_GT(report["commands"].value("ステージクリア", 0), 0);
+}
+
+TEST_F(SampleGame, EachDeathTakesALifeUntilTheGameIsOver) {
+  // Two lives; a death starts the stage again instead of going back to the map. The
+  // first stage gets a time limit of two seconds, so each try ends in a death.
+  app::cProject project;
+  cFailingUi ui;
+  ASSERT_TRUE(app::LoadProject(project, ui));
+  const stage::cStageContext context =
+      stage::StageContextOf(project.m_database, project.m_commonPalette, project.m_options);
+  const std::string path = ".\\data\\stg4\\Stage1.stg4_513";
+  stage::cStage stage;
+  std::string error;
+  ASSERT_TRUE(stage::LoadStageFile(stage, path, context, &error)) << error;
+  stage.m_bTimeLimit = 1;
+  stage.m_nTimeLimit = 2;
+  ASSERT_TRUE(stage::SaveStageFile(stage, path, context, &error)) << error;
+  model::cSystemData& system = project.m_system;
+  system.m_anLives.at(0) = 2;
+  system.m_anInfiniteLives.at(0) = 0;
+  system.m_bMapOnDeath = 0;
+  ASSERT_TRUE(model::SaveSystemData(system, error)) << error;
+
+  // Two cells right to the village and in; then the hero waits for the time to run out.
+  const std::string keys = "0 right down\n12 right up\n20 enter down\n21 enter up\n";
+  nlohmann::json report = Play({}, keys, 200);
+  EXPECT_EQ(report["lives"], 1) << "one death";
+  EXPECT_FALSE(report["stage"].is_null()) << "the stage again, not the map";
+  EXPECT_EQ(report["ended"], "running");
+  report = Play({}, keys, 600);
+  EXPECT_EQ(report["result"], "game-over");
+  EXPECT_EQ(report["lives"], 0);
+  EXPECT_LT(report["frames"].get<int>(), 400);
 }
 
 }  // namespace
