@@ -8,6 +8,7 @@
 // Processor time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -81,6 +82,11 @@ void BM_PlayFrameCrowded(benchmark::State& state) {
     benchmark::DoNotOptimize(world.Charas().back().m_nX);
   }
   state.counters["characters"] = static_cast<double>(world.Charas().size());
+  // Every walker acts: about one movement command starts per character every six frames.
+  long long started = 0;
+  for (const long long count : world.Counts().m_anFlow) started += count;
+  state.counters["commands_per_frame"] =
+      static_cast<double>(started) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_PlayFrameCrowded)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
