@@ -64,9 +64,14 @@ TEST_F(SampleGame, TheFirstStageClearsAtItsGoal) {
   EXPECT_GT(report["score"].get<int>(), 0) << "shots defeated enemies";
   for (const char* command : {"直線移動", "ジャンプ", "ショット", "向き変更", "ウエイト", "ステージクリア"})
     EXPECT_GT(report["commands"].value(command, 0), 0) << command;
-  int defeated = 0;
-  for (const auto& c : report["characters"]) defeated += c["alive"].get<bool>() ? 0 : 1;
+  int defeated = 0, moved = 0;
+  for (const auto& c : report["characters"]) {
+    defeated += c["alive"].get<bool>() ? 0 : 1;
+    if (c["name"] == "歩く敵" && c["x"] != c["start_x"]) ++moved;
+  }
   EXPECT_GT(defeated, 0);
+  EXPECT_GT(moved, 0) << "walkers walk by their flows";
+  EXPECT_GT(report["items_collected"].get<int>(), 0) << "coins on the way";
   EXPECT_EQ(report["characters"][0]["name"], "主人公");
 }
 
