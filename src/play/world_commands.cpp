@@ -9,6 +9,10 @@
 namespace mn::play {
 
 int cWorld::CommandFrames(const cPlayChara& chara, const flow::cFlowCommand& command) const {
+  // A sword of a type that does not exist makes no swing and lasts no time.
+  if (command.FlowType() == flow::kCmdSword &&
+      (!command.m_pShot || command.m_pShot->m_nShotKind < 0 || command.m_pShot->m_nShotKind >= Database().m_listSwordType.Count()))
+    return 0;
   const long long tenths = static_cast<long long>(command.m_nTime) + static_cast<long long>(command.m_nTimeClone) * chara.m_nClone;
   return static_cast<int>(Clamp(tenths * kFramesPerTenth, 0, 9999LL * kFramesPerTenth));
 }

@@ -258,6 +258,41 @@ TEST(PlayCommands, WarpsGoWhereTheySayAndStayInTheStage) {
   }
 }
 
+TEST(PlayCommands, ReferencesToNothingMakeNothingAndTheFlowGoesOn) {
+  auto summon = [](int type) {
+    flow::cFlowCommand command = Command(type);
+    command.m_nTime = 0;
+    command.m_pShot->m_nPalette = 1;
+    command.m_pShot->m_nEntryNo = 99;
+    return command;
+  };
+  flow::cFlowCommand getItem = Command(flow::kCmdGetItem);
+  getItem.m_anParams.At(1) = 99;
+  flow::cFlowCommand sword = Command(flow::kCmdSword);
+  sword.m_nTime = 3;
+  sword.m_pShot->m_nShotKind = 40;
+  flow::cFlowCommand anime = Command(flow::kCmdAnime);
+  anime.m_anParams.At(0) = 999;
+  flow::cFlowCommand effect = Command(flow::kCmdEffect);
+  effect.m_anParams.At(0) = 999;
+  for (const flow::cFlowCommand& command : {summon(flow::kCmdSummonBlock), summon(flow::kCmdSummonChara),
+                                            summon(flow::kCmdSummonItem), getItem, sword, anime, effect}) {
+    const std::string name = flow::CommandName(flow::kFlowSet, command.FlowType());
+    cLegend legend = Legend();
+    legend.m_charas['H'] = Hero();
+    legend.m_charas['H'].m_listFlows.push_back(Flow(0, {command, SetVariable(1, 1, 0, 1), Wait(1000)}));
+    cPlay play(StageOf({"H...", "####"}, legend));
+    play.Run(2);
+    EXPECT_EQ(play.Count(command.FlowType()), 1) << name << ": counted as run";
+    EXPECT_EQ(play.World().StageVar(1), 1) << name << ": lasted no time";
+    EXPECT_EQ(play.World().Charas().size(), 1u) << name;
+    EXPECT_TRUE(play.World().Items().empty()) << name;
+    EXPECT_TRUE(play.World().Swords().empty()) << name;
+    EXPECT_EQ(play.World().Blocks().BlockAt(1, 0), nullptr) << name;
+    EXPECT_TRUE(play.Hero().Present()) << name;
+  }
+}
+
 TEST(PlayCommands, StatusOperationsAndCodeChangeValues) {
   auto op = [](int operation, int value) { return SetVariable(1, 1, operation, value); };
   flow::cFlowCommand random = SetVariable(1, 1, 0, 0);
