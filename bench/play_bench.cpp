@@ -3,8 +3,8 @@
 //   characters, each running a flow of five movement commands (budget 2 ms);
 // - BM_PlaySampleStageFrame: one frame of the sample game's first stage, rules and the
 //   composition of the screen, the hero running right (budget 1 ms);
-// - BM_PlaySampleGameLoad: reading the whole sample game as the game program starts it
-//   (budget 100 ms).
+// - BM_PlaySampleGameLoad: reading the whole sample game, the project as the game
+//   program starts and the stage of each world read and placed (budget 100 ms).
 // Processor time.
 #include <benchmark/benchmark.h>
 
@@ -14,10 +14,14 @@
 #include <memory>
 #include <random>
 
+#include "app/project.h"
+#include "app/startup_ui.h"
 #include "flow/command_catalogue.h"
 #include "flow/command_types.h"
 #include "play/play_session.h"
 #include "play/world.h"
+#include "stage/stage_context.h"
+#include "stage/stage_file.h"
 
 namespace {
 using namespace mn;
@@ -142,20 +146,48 @@ void BM_PlaySampleStageFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaySampleStageFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// Start-up answers nothing and shows nothing.
+class cSilentUi : public app::cStartupUi {
+ public:
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+  void ShowError(const std::string&) override {}
+};
+
 void BM_PlaySampleGameLoad(benchmark::State& state) {
   cSampleFolder folder;
   if (!folder.m_bReady) {
     state.SkipWithError("no sample project");
     return;
   }
+  const char* stages[] = {".\\data\\stg4\\Stage1.stg4_513", ".\\data\\stg4\\Stage2.stg4_513",
+                          ".\\data\\stg4\\Stage3.stg4_513", ".\\data\\stg4\\Stage4.stg4_513"};
   for (auto _ : state) {
-    play::cPlaySession session;
-    std::string error;
-    if (!session.Open({}, error)) {
-      state.SkipWithError(error.c_str());
+    // The project as the game program reads it at start, then each world's stage read
+    // and placed as entering it does.
+    app::cProject project;
+    project.m_warnings.SetReadOnly(true);
+    cSilentUi ui;
+    if (!app::LoadProject(project, ui)) {
+      state.SkipWithError("the sample project did not load");
       return;
     }
-    benchmark::DoNotOptimize(session.Frame());
+    const stage::cStageContext context =
+        stage::StageContextOf(project.m_database, project.m_commonPalette, project.m_options);
+    play::cPlayData data;
+    data.m_pDatabase = &project.m_database;
+    data.m_pSystem = &project.m_system;
+    data.m_pCommon = &project.m_commonPalette;
+    for (const char* path : stages) {
+      stage::cStage stage;
+      play::cGameState game;
+      play::cWorld world;
+      std::string error;
+      if (!stage::LoadStageFile(stage, path, context, &error) || !world.Begin(stage, data, game, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+      }
+      benchmark::DoNotOptimize(world.Charas().size());
+    }
   }
 }
 BENCHMARK(BM_PlaySampleGameLoad)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
