@@ -3,7 +3,7 @@
 // working folder is the project folder. When the play ends it reports to the editor.
 //
 // MILNESTA_PLAY_REPORT=FILE  writes a JSON report of the play when it ends
-// MILNESTA_PLAY_SECONDS=N    ends the play after N seconds
+// MILNESTA_PLAY_SECONDS=N    ends the play after 60 x N frames
 // MILNESTA_PLAY_INPUT=FILE   replays a key script ("FRAME KEY down|up" a line)
 // Without a display (or on Qt's offscreen platform) it plays headless, by the same rules.
 #include <chrono>
@@ -38,6 +38,14 @@ __attribute__((used, section(".milnesta.game"))) static const char kGameMarker[4
 namespace {
 
 using namespace mn;
+
+constexpr const char* kUsage =
+    "usage: milnesta-play [STORED_STAGE_PATH]\n"
+    "Plays the project in the current folder: the stage (for example .\\data\\stg4\\a.stg4_513)\n"
+    "or, without one, the whole game.\n"
+    "  MILNESTA_PLAY_SECONDS=N    ends the play after N seconds\n"
+    "  MILNESTA_PLAY_REPORT=FILE  writes a JSON report of the play when it ends\n"
+    "  MILNESTA_PLAY_INPUT=FILE   replays a key script (\"FRAME KEY down|up\" a line)\n";
 
 int EnvironmentNumber(const char* name) {
   const char* value = std::getenv(name);
@@ -92,11 +100,10 @@ long long EpochMs() {
       .count();
 }
 
-// Headless: the same fixed steps, paced at 60 a second.
+// Headless: the same fixed steps, paced at the stage's frame rate.
 void RunHeadless(play::cPlaySession& session, play::cKeyScript& script, int seconds) {
   media::cSurface view;
   play::cPlayInput input;
-  const auto frame = std::chrono::microseconds(1000000 / 60);
   auto next = std::chrono::steady_clock::now();
   for (long long n = 0; session.Ended() == play::ePlayEnd::None; ++n) {
     script.Apply(n, input);
@@ -104,7 +111,7 @@ void RunHeadless(play::cPlaySession& session, play::cKeyScript& script, int seco
     session.Draw(view);
     if (n == 0) session.FirstFrameShown(EpochMs());
     if (seconds > 0 && n + 1 >= 60LL * seconds) session.End(play::ePlayEnd::Seconds);
-    next += frame;
+    next += std::chrono::microseconds(1000000 / session.FrameRate());
     std::this_thread::sleep_until(next);
   }
 }
@@ -113,6 +120,10 @@ void RunHeadless(play::cPlaySession& session, play::cKeyScript& script, int seco
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   const int seconds = EnvironmentNumber("MILNESTA_PLAY_SECONDS");
 
   play::cKeyScript script;
