@@ -23,7 +23,8 @@ cIndexSpan CutBySize(int size, int newSize) { return {std::max(newSize, 0), size
 cIndexSpan ShiftedFrom(int index, int size) { return {std::max(index, 0), size - 1}; }
 
 cIndexSpan MovedByRange(int first, int last, int dest, int size) {
-  if (last < first || dest == first || dest == first + 1) return {};
+  // A destination at the block or inside it moves nothing (or is refused).
+  if (last < first || (dest >= first && dest <= last + 1)) return {};
   // Taken out and put back before dest: everything between the block and the
   // destination changes place, the block included.
   const int low = std::min(first, dest);

@@ -23,7 +23,7 @@ cIndexSpan CutBySize(int size, int newSize);
 // An entry removed or inserted at index of a list of size: it and every entry after it.
 cIndexSpan ShiftedFrom(int index, int size);
 // "移動" of first .. last to dest: the entries whose number changes (none when the
-// destination is first or first + 1).
+// destination lies from first to last + 1: nothing moves, or the move is refused).
 cIndexSpan MovedByRange(int first, int last, int dest, int size);
 
 // What the change is, in words (UTF-8).

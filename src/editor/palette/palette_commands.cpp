@@ -1,6 +1,9 @@
 // The list operations of the palette windows. Each runs the palette editing operation
 // of the window's list on its selected entry; a refused operation beeps and changes
 // nothing, a successful one refreshes what inherits from the palette.
+#include <algorithm>
+#include <vector>
+
 #include "app/project.h"
 #include "entries/entry_editor.h"
 #include "palette/palette_command_ids.h"
@@ -21,24 +24,33 @@ constexpr int kAppendIndex = 999;  // "append": insert-paste clamped to the end
 
 refs::eTarget TargetOf(int palette, int kind) { return refs::PaletteTarget(kind, palette == model::kPaletteStage); }
 
+refs::cQuery SpanQuery(refs::eTarget target, refs::cIndexSpan span) {
+  return refs::cQuery{target, span.m_nFirst, span.m_nLast, {}, {}};
+}
+
 // Entries of the window's list in span are removed or get another number: asked first
-// when any of them is in use (references name entries by number).
+// when any of them is in use (references name entries by number). Only a change that
+// will happen asks: a refused one beeps as before.
 bool ConfirmEntries(cPaletteWindow& window, const std::string& action, refs::cIndexSpan span) {
   if (span.Empty()) return true;
-  return ConfirmChange(&window, action,
-                       refs::cQuery{TargetOf(window.Palette(), window.Kind()), span.m_nFirst, span.m_nLast, {}, {}});
+  return ConfirmChange(&window, action, SpanQuery(TargetOf(window.Palette(), window.Kind()), span));
 }
 
 bool ConfirmRange(cPaletteWindow& window, const cRangeChoice& choice) {
   const refs::eTarget target = TargetOf(window.Palette(), window.Kind());
   const int size = window.EntryCount();
+  const int n = choice.m_nLast - choice.m_nFirst + 1;
+  if (choice.m_nFirst < 1 || choice.m_nLast >= size || n < 1 || choice.m_nDest < 1 || choice.m_nDest > size)
+    return true;
   switch (choice.m_eOp) {
     case model::eRangeOp::Move:
       return ConfirmEntries(window, refs::MoveAction(target, choice.m_nFirst, choice.m_nLast, choice.m_nDest),
                             refs::MovedByRange(choice.m_nFirst, choice.m_nLast, choice.m_nDest, size));
     case model::eRangeOp::CopyInsert:
+      if (size - 1 + n > model::kMaxPaletteEntries) return true;
       return ConfirmEntries(window, refs::InsertAction(target, choice.m_nDest), refs::ShiftedFrom(choice.m_nDest, size));
     case model::eRangeOp::Delete:
+      if (size - n < 2) return true;
       return ConfirmEntries(window, refs::DeleteAction(target, {choice.m_nFirst, choice.m_nLast}),
                             refs::ShiftedFrom(choice.m_nFirst, size));
   }
@@ -84,7 +96,8 @@ bool cPaletteWindows::RunCommand(cPaletteWindow& window, int command) {
         return model::SetEntryCount<E>(edit, count, clip) || Refused();
       }
       case kPalCmdInsertNew:
-        if (!ConfirmEntries(window, refs::InsertAction(target, std::clamp(index, 1, size)),
+        if (size <= model::kMaxPaletteEntries &&
+            !ConfirmEntries(window, refs::InsertAction(target, std::clamp(index, 1, size)),
                             refs::ShiftedFrom(std::clamp(index, 1, size), size)))
           return false;
         return model::InsertNew<E>(edit, index, clip) || Refused();
@@ -98,19 +111,28 @@ bool cPaletteWindows::RunCommand(cPaletteWindow& window, int command) {
       case kPalCmdInsertPaste:
       case kPalCmdAppend: {
         // The entries from the insertion on move up; after a cut, those after the
-        // source move down too.
+        // source move down too, in this palette or in the other one.
         const int at = std::clamp(command == kPalCmdAppend ? kAppendIndex : index, 1, size);
-        const bool cutHere = clip.m_pEntry && clip.m_bCut && clip.m_nIndex >= 1 && clip.m_nPalette == palette;
-        if (clip.m_pEntry && !ConfirmEntries(window, refs::InsertAction(target, at),
-                                             refs::ShiftedFrom(cutHere ? std::min(at, clip.m_nIndex) : at, size)))
-          return false;
+        if (clip.m_pEntry && size <= model::kMaxPaletteEntries) {
+          const model::cEntryList<E>* source = edit.ListOf<E>(clip.m_nPalette);
+          const bool cut = clip.m_bCut && clip.m_nIndex >= 1 && source && clip.m_nIndex < source->Count() &&
+                           source->Count() > 2;
+          const bool here = clip.m_nPalette == palette;
+          const int from = cut && here ? std::min(at, clip.m_nIndex) : at;
+          std::vector<refs::cQuery> queries{SpanQuery(target, refs::ShiftedFrom(from, size))};
+          if (cut && !here)
+            queries.push_back(SpanQuery(TargetOf(clip.m_nPalette, window.Kind()),
+                                        refs::ShiftedFrom(clip.m_nIndex, source->Count())));
+          std::erase_if(queries, [](const refs::cQuery& q) { return q.m_nFirst > q.m_nLast; });
+          if (!queries.empty() && !ConfirmChange(&window, refs::InsertAction(target, at), queries)) return false;
+        }
         otherEdited = clip.m_bCut && clip.m_nIndex >= 0 && clip.m_nPalette != palette;
         if (model::InsertPaste<E>(edit, command == kPalCmdAppend ? kAppendIndex : index, clip)) return true;
         otherEdited = false;
         return Refused();
       }
       case kPalCmdDelete:
-        if (index >= 1 && index < size &&
+        if (index >= 1 && index < size && size > 2 &&
             !ConfirmEntries(window, refs::DeleteAction(target, {index, index}), refs::ShiftedFrom(index, size)))
           return false;
         return model::DeleteEntry<E>(edit, index, clip) || Refused();

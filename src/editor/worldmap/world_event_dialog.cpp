@@ -82,11 +82,12 @@ void cWorldEventDialog::OnInitDialog() {
       [](int, const worldmap::cWorldEventPage& page) { return worldmap::PageLineText(page.m_nWorldNumber); }, options);
   m_pages.SetListAccelerators(kListVariable, 1);
   m_pages.SetListPopup(kListVariable, 1);
-  m_pageForm.Bind(*this, m_page);
+  // Before the binding: a button without its action is shown disabled.
   m_pageForm.SetButton(worldmap::kStageUsesButton, [this] {
     if (!m_page.m_strStageFile.empty())
       ShowUses(this, refs::cQuery::File(refs::kTargetStageFile, m_page.m_strStageFile));
   });
+  m_pageForm.Bind(*this, m_page);
   m_preview.Attach(*this, m_pPreview, 0, kPreviewSize, kPreviewSize);
   AddChangeHook([this](cControl*) { UpdatePreview(); });
   UpdatePreview();

@@ -21,6 +21,7 @@
 #include "text/cp932.h"
 #include "ui/ask_dialogs.h"
 #include "ui/beeper.h"
+#include "ui/references.h"
 #include "ui/window_manager.h"
 
 namespace mn::editor {
@@ -321,6 +322,12 @@ TEST_F(PaletteWindows, TheRangeDialogMovesCopiesAndDeletes) {
       {3, 9, 1, 2, {"b1", "b2", "b10"}},
   };
   cPaletteWindow& window = Window(kPaletteCommon, model::kKindBlock);
+  // The question before renumbering entries in use is the reference tests' subject.
+  struct cNoReferences {
+    iReferences* m_pSaved = References();
+    cNoReferences() { SetReferences(nullptr); }
+    ~cNoReferences() { SetReferences(m_pSaved); }
+  } noReferences;
   for (const cCase& c : cases) {
     NameCommonBlocks(10);
     Project().m_document.m_bCommonPaletteModified = false;
