@@ -1,5 +1,7 @@
 #include "references/broken_links_window.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -7,13 +9,17 @@
 #include <QVBoxLayout>
 
 namespace mn::editor {
+namespace {
+constexpr int kListWidth = 640;
+constexpr int kListMaxWidth = 1100;
+}  // namespace
 
 cBrokenLinksWindow::cBrokenLinksWindow(QWidget* owner, std::function<refs::cProjectIndex()> index)
     : cDialog(dynamic_cast<cWindow*>(owner), true, kPlaceOverOwner), m_fnIndex(std::move(index)),
       m_pHeading(new QLabel(this)), m_pList(new QListWidget(this)) {
   setWindowTitle(QString::fromUtf8(kBrokenLinksTitle));
   setObjectName(QStringLiteral("BrokenLinksWindow"));
-  m_pList->setMinimumSize(640, 280);
+  m_pList->setMinimumSize(kListWidth, 280);
   m_pList->setUniformItemSizes(true);
   connect(m_pList, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { Choose(m_pList->row(item)); });
@@ -43,8 +49,14 @@ void cBrokenLinksWindow::Recheck() {
   m_index = m_fnIndex();
   m_links = refs::FindBrokenLinks(m_index);
   m_pList->clear();
-  for (const refs::cBrokenLink& link : m_links)
-    m_pList->addItem(QString::fromStdString(refs::BrokenLinkText(link)));
+  int widest = 0;
+  for (const refs::cBrokenLink& link : m_links) {
+    const QString line = QString::fromStdString(refs::BrokenLinkText(link));
+    widest = std::max(widest, m_pList->fontMetrics().horizontalAdvance(line));
+    m_pList->addItem(line);
+  }
+  // Wide enough for whole lines, as far as a window may reasonably grow.
+  m_pList->setMinimumWidth(std::clamp(widest + 40, kListWidth, kListMaxWidth));
   if (!m_links.empty()) m_pList->setCurrentRow(0);
   m_pHeading->setText(m_links.empty() ? QStringLiteral("リンク切れはありません。")
                                       : QStringLiteral("%1 箇所の参照が、ないものを指しています。").arg(m_links.size()));
