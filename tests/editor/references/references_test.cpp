@@ -19,11 +19,13 @@
 #include "flow/condition.h"
 #include "flow/condition_fields.h"
 #include "flow/flow_field_rules.h"
+#include "model/entries/entry_base.h"
 #include "palette/palette_command_ids.h"
 #include "palette/palette_window.h"
 #include "palette/palette_windows.h"
 #include "references/change_dialog.h"
 #include "references/editor_refs.h"
+#include "references/place_opener.h"
 #include "references/uses_window.h"
 #include "refs/use_place.h"
 #include "stage/stage_command_ids.h"
@@ -277,6 +279,40 @@ TEST_F(References, TheServiceListsUsesAndAsksWithTheirCount) {
   const refs::cUses cut = m_pService->Index().Find(refs::cQuery::From(refs::kTargetSound, 3));
   EXPECT_TRUE(question.contains(QStringLiteral("%1 個のファイルの %2 箇所").arg(cut.FileCount()).arg(cut.Count())))
       << question.toStdString();
+}
+
+TEST_F(References, OpeningAPlaceOpensItsWindowOnThePageOfTheUse) {
+  // A database row: the sound page with the row under the caret.
+  refs::cPlace row;
+  row.m_nHolder = refs::kHolderTableRow;
+  row.m_nSub = refs::kTargetSound;
+  row.m_nIndex = 4;
+  // A common palette character's flow: its editor on the flows' page.
+  refs::cPlace flow;
+  flow.m_nHolder = refs::kHolderCommonPalette;
+  flow.m_nSub = model::kKindChara;
+  flow.m_nIndex = 1;
+  flow.m_nPage = refs::kPageFlows;
+  const int flowsPage = refs::EntryEditorPage(flow);
+  EXPECT_GT(flowsPage, 0);
+  struct cCase {
+    const refs::cPlace* m_pPlace;
+    int m_nPage;
+    int m_nRow;  // the row under the caret of a table page, else -1
+  };
+  for (const cCase& c : {cCase{&row, refs::kTargetSound, 4}, cCase{&flow, flowsPage, -1}}) {
+    int page = -1;
+    int caret = -1;
+    WhenShown<cPropertySheet>(m_pStage, [&](cPropertySheet& sheet) {
+      QApplication::processEvents();
+      page = sheet.CurrentIndex();
+      if (auto* table = dynamic_cast<cTablePage*>(sheet.CurrentPage())) caret = table->List().CurrentRecordIndex();
+      sheet.reject();
+    });
+    OpenPlace(*m_pStage, *c.m_pPlace);
+    EXPECT_EQ(page, c.m_nPage);
+    EXPECT_EQ(caret, c.m_nRow);
+  }
 }
 
 TEST_F(References, ASavedStageCountsAsSavedAfterAnotherIsOpened) {
