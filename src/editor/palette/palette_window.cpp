@@ -1,7 +1,9 @@
 #include "palette/palette_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -134,6 +136,14 @@ void cPaletteWindow::BuildMenu() {
   button->setMenu(m_pEditMenu);
   button->setPopupMode(QToolButton::InstantPopup);
   findChild<QToolBar*>()->addWidget(button);
+  // The menu's mnemonic opens it, as a menu bar's would (the bar itself stays hidden
+  // and takes no keys).
+  m_pMenus->setEnabled(false);
+  auto* open = new QAction(this);
+  open->setShortcut(QKeySequence::mnemonic(m_pEditMenu->title()));
+  open->setShortcutContext(Qt::WindowShortcut);
+  connect(open, &QAction::triggered, button, &QToolButton::showMenu);
+  addAction(open);
 }
 
 void cPaletteWindow::SyncToolButtons() {
@@ -176,6 +186,8 @@ stage::cPaletteMarks cPaletteWindow::Marks() const {
   stage::cPaletteMarks marks;
   const cPickedEntry& picked = m_owner.Session().Picked();
   if (picked.m_nPalette == m_nPalette && picked.m_nKind == m_nKind) marks.m_nPicked = picked.m_nIndex;
+  // The selection shows while the keyboard works in this window.
+  if (isActiveWindow() && marks.m_nPicked != m_nSelected) marks.m_nCursor = m_nSelected;
   cPaletteClipboards& clips = m_owner.Clipboards();
   WithEntryKind(m_nKind, [&]<class E>() {
     const model::cPaletteClipboard<E>& clip = clips.Of<E>();
@@ -241,6 +253,30 @@ void cPaletteWindow::OnFrame() {
   update();
 }
 
+void cPaletteWindow::OnKeyDown(int qtKey, bool ctrlHeld) {
+  if (!ctrlHeld) {
+    switch (qtKey) {
+      case Qt::Key_Left: MoveSelection(-1); return;
+      case Qt::Key_Right: MoveSelection(1); return;
+      case Qt::Key_Up: MoveSelection(-stage::kPaletteColumns); return;
+      case Qt::Key_Down: MoveSelection(stage::kPaletteColumns); return;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: m_owner.Session().PickEntry(m_nPalette, m_nKind, m_nSelected); return;
+      default: break;
+    }
+  }
+  cDialog::OnKeyDown(qtKey, ctrlHeld);
+}
+
+void cPaletteWindow::MoveSelection(int step) {
+  SetSelected(m_nSelected + step);
+  const int row = m_nSelected / stage::kPaletteColumns;
+  const int visible = std::max(1, ViewRect().height() / stage::kPaletteCell);
+  if (row < ScrollRow()) SetScrollRow(row);
+  else if (row >= ScrollRow() + visible) SetScrollRow(row - visible + 1);
+  update();
+}
+
 void cPaletteWindow::OnLButtonDown() {
   const int index = EntryAtView(Mouse().m_nX, Mouse().m_nY);
   if (index < 0) return;
@@ -269,6 +305,11 @@ void cPaletteWindow::OnViewScroll(Qt::Orientation) {
 void cPaletteWindow::OnSize() {
   cDialog::OnSize();
   Refresh();
+}
+
+void cPaletteWindow::changeEvent(QEvent* event) {
+  cDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) update();
 }
 
 void cPaletteWindow::wheelEvent(QWheelEvent* event) {

@@ -33,6 +33,12 @@ class cRecordedBoxes : public iMessageBoxes {
   void Show(QWidget*, const QString& text, const QString& caption) override {
     m_astrTexts.push_back(text);
     m_astrCaptions.push_back(caption);
+    m_eLastIcon = eBoxIcon::Warning;
+  }
+  void Report(QWidget*, const QString& text, const QString& caption, eBoxIcon icon) override {
+    m_astrTexts.push_back(text);
+    m_astrCaptions.push_back(caption);
+    m_eLastIcon = icon;
   }
   bool AskYesNo(QWidget*, const QString& text, const QString& caption) override {
     m_astrTexts.push_back(text);
@@ -48,6 +54,7 @@ class cRecordedBoxes : public iMessageBoxes {
   std::vector<QString> m_astrCaptions;
   bool m_bAnswer = true;
   eBoxAnswer m_eChoice = eBoxAnswer::Cancel;
+  eBoxIcon m_eLastIcon = eBoxIcon::Warning;  // of the last box shown
 };
 
 class cCountingDialog : public cDialog {
