@@ -98,10 +98,10 @@ bool ResizeLayers(const cStageLayers& from, int width, int height, int horizonta
   cStageLayers resized;
   resized.m_nWidth = width;
   resized.m_nHeight = height;
-  const int shift = PitchShiftOf(width);
-  resized.m_blocks.Reset(shift, height);
-  resized.m_charas.Reset(shift, height);
-  resized.m_items.Reset(shift, height);
+  const int pitchShift = PitchShiftOf(width);
+  resized.m_blocks.Reset(pitchShift, height);
+  resized.m_charas.Reset(pitchShift, height);
+  resized.m_items.Reset(pitchShift, height);
 
   const int rows = from.m_blocks.CellCount() > 0 ? shift.m_nRows : 0;
   const int columns = shift.m_nColumns;

@@ -3,6 +3,8 @@
 // the sword, cut from the sword type's bitmap, drawn over it at the position's offsets
 // (for a user facing left, as the offsets are entered), and the drag that moves the
 // sword and with it the offsets.
+#include <utility>
+
 #include "media/surface.h"
 #include "model/database/sword_type.h"
 #include "stage/entry_graphic.h"

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -131,19 +132,26 @@ void cPaletteWindow::BuildMenu() {
   m_pEditMenu = m_pMenus->actions().front()->menu();
   // The shortcuts work in this window; the menu opens from the tool bar.
   addActions(m_pEditMenu->actions());
-  auto* button = new QToolButton(this);
-  button->setText(m_pEditMenu->title());
-  button->setMenu(m_pEditMenu);
-  button->setPopupMode(QToolButton::InstantPopup);
-  findChild<QToolBar*>()->addWidget(button);
-  // The menu's mnemonic opens it, as a menu bar's would (the bar itself stays hidden
-  // and takes no keys).
-  m_pMenus->setEnabled(false);
-  auto* open = new QAction(this);
-  open->setShortcut(QKeySequence::mnemonic(m_pEditMenu->title()));
-  open->setShortcutContext(Qt::WindowShortcut);
-  connect(open, &QAction::triggered, button, &QToolButton::showMenu);
-  addAction(open);
+  m_pMenuButton = new QToolButton(this);
+  m_pMenuButton->setText(m_pEditMenu->title());
+  m_pMenuButton->setMenu(m_pEditMenu);
+  m_pMenuButton->setPopupMode(QToolButton::InstantPopup);
+  findChild<QToolBar*>()->addWidget(m_pMenuButton);
+}
+
+bool cPaletteWindow::event(QEvent* event) {
+  // The menu's mnemonic opens the menu here, also where the stage window's own menu of
+  // the same letter would take it as a shortcut.
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::AltModifier &&
+        QKeySequence(key->keyCombination()) == QKeySequence::mnemonic(m_pEditMenu->title())) {
+      event->accept();
+      if (event->type() == QEvent::KeyPress) m_pMenuButton->showMenu();
+      return true;
+    }
+  }
+  return cDialog::event(event);
 }
 
 void cPaletteWindow::SyncToolButtons() {

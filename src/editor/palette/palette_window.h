@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
+class QToolButton;
 
 namespace mn::editor {
 
@@ -71,6 +72,7 @@ class cPaletteWindow : public cDialog {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
@@ -93,6 +95,7 @@ class cPaletteWindow : public cDialog {
   cCommandTable m_commands;
   QMenuBar* m_pMenus = nullptr;
   QMenu* m_pEditMenu = nullptr;
+  QToolButton* m_pMenuButton = nullptr;
   QStatusBar* m_pStatus = nullptr;
   std::vector<std::pair<int, QAction*>> m_aToolActions;
 };

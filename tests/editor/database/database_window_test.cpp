@@ -345,7 +345,13 @@ TEST_F(cDatabaseWindowTest, SwordPositionsAreEditedInTheirDialog) {
     const model::cSwordPos before = window.Work().m_listSwordType[0].m_listPositions[1];
     QTimer::singleShot(0, [&] {
       auto* dialog = dynamic_cast<cSwordPositionDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
+      if (!dialog) {
+        QWidget* modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << "no sword dialog but " << (modal ? modal->metaObject()->className() : "nothing") << " "
+                      << (modal ? modal->windowTitle().toStdString() : "");
+        if (auto* other = qobject_cast<QDialog*>(modal)) other->reject();
+        return;
+      }
       EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(kSwordPositionTitle));
       EXPECT_TRUE(dialog->SwordProblem().isEmpty()) << dialog->SwordProblem().toStdString();
       // The sword is drawn where the offsets put it: the picture differs from the same

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QWindow>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -165,9 +167,21 @@ TEST_F(PaletteWindows, TheKeyboardMovesTheSelectionPicksItAndOpensTheMenu) {
   window.SetScrollRow(0);
   window.SetSelected(6);
   window.show();
-  ASSERT_TRUE(test::FocusIn(&window, &window));
+  // The palette window itself becomes the active window, as a click on it makes it (a
+  // tool window of the active window only counts as active before that).
+  for (int i = 0; i < 250 && QApplication::activeWindow() != &window; ++i) {
+    window.windowHandle()->requestActivate();  // again should the stage window's own come after
+    QTest::qWait(20);
+  }
+  ASSERT_EQ(QApplication::activeWindow(), &window);
+  // Keys as the system sends them: each with its own time.
+  unsigned long time = 1000;
   const auto press = [&](Qt::Key key) {
-    QTest::keyClick(&window, key);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, key, Qt::NoModifier);
+      event.setTimestamp(++time);
+      QApplication::sendEvent(&window, &event);
+    }
     QApplication::processEvents();  // the key reaches the window after the focused widget
   };
   press(Qt::Key_Right);
