@@ -24,8 +24,12 @@ bool RenderMidi(const std::filesystem::path& file, std::size_t maxFrames, std::v
   auto stream = std::make_unique<cSynthStream>(synths, nullptr);
   cSynthStream& synth = *stream;
   media::cMidiPlayer player(file, file.string(), std::move(stream));
-  if (!player.HasSong() || !player.Play(false)) {
-    error = "the file does not play as a standard MIDI file (the error log says why)";
+  if (!player.HasSong()) {
+    error = player.LoadProblem();
+    return false;
+  }
+  if (!player.Play(false)) {
+    error = "the MIDI stream did not start";
     return false;
   }
   std::uint64_t end = 0;

@@ -7,6 +7,7 @@
 #include "app/project.h"
 #include "app/project_setup.h"
 #include "commands.h"
+#include "stage/broken_stage.h"
 #include "stage/stage_file.h"
 #include "text/cp932.h"
 
@@ -48,7 +49,14 @@ void CheckStages(const app::cProject& project, record::cLoadWarnings& warnings, 
     stage::cStage stage;
     std::string error;
     const std::string path = "data\\stg4\\" + stored;
-    if (!stage::LoadStageFile(stage, path, context, &error)) errors.push_back(error);
+    // A file torn by an interrupted save is what opening it restores: its work copy.
+    std::string readPath = path;
+    if (stage::InspectStageFile(path) == stage::eStageFileState::TornWithWorkCopy) {
+      readPath = std::string(stage::kWorkFolder) + stored;
+      warnings.Add(path + ": torn by an interrupted save; restored from the work copy " + readPath +
+                   " when the editor opens it");
+    }
+    if (!stage::LoadStageFile(stage, readPath, context, &error)) errors.push_back(error);
     for (const std::string& repair : stage.ReadRepairs()) warnings.Add(path + ": " + repair);
   }
 }

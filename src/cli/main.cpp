@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     for (const cCommand& command : Commands()) out << "  milnesta-tool " << command.m_szUsage << "\n";
     out << "options:\n"
            "  --kind KIND    read the file as KIND instead of the kind its name tells\n"
-           "  --project DIR  the project folder whose other files a record needs (default: .)\n"
+           "  --project DIR  the project folder whose other files a record needs (default: the folder\n"
+           "                 above the file that holds a data folder)\n"
+           "  --             the arguments that follow are no options\n"
            "  --help         print this text\n";
   };
   auto usage = [&] { usageTo(std::cerr); };

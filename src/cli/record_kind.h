@@ -35,9 +35,9 @@ class cLoadedTable : public cLoadedFile {
 
 // finish runs after a successful read (normalisation, clamping); it may refuse.
 template <class R>
-std::function<std::unique_ptr<cLoadedFile>(const std::filesystem::path&, std::string&)>
-LoadAsRecord(std::function<bool(R&, std::string&)> finish = {}) {
-  return [finish](const std::filesystem::path& path, std::string& error) -> std::unique_ptr<cLoadedFile> {
+cLoadFile LoadAsRecord(std::function<bool(R&, std::string&)> finish = {}) {
+  return [finish](const std::filesystem::path& path, const model::cProjectContext*,
+                  std::string& error) -> std::unique_ptr<cLoadedFile> {
     record::cOpenedFile file;
     auto loaded = std::make_unique<cLoadedRecord<R>>();
     if (!record::OpenNativeForRead(path, file, &error) ||
@@ -49,9 +49,9 @@ LoadAsRecord(std::function<bool(R&, std::string&)> finish = {}) {
 }
 
 template <class List>
-std::function<std::unique_ptr<cLoadedFile>(const std::filesystem::path&, std::string&)>
-LoadAsTable(std::function<bool(List&, std::string&)> finish = {}) {
-  return [finish](const std::filesystem::path& path, std::string& error) -> std::unique_ptr<cLoadedFile> {
+cLoadFile LoadAsTable(std::function<bool(List&, std::string&)> finish = {}) {
+  return [finish](const std::filesystem::path& path, const model::cProjectContext*,
+                  std::string& error) -> std::unique_ptr<cLoadedFile> {
     record::cOpenedFile file;
     auto loaded = std::make_unique<cLoadedTable<List>>();
     if (!record::OpenNativeForRead(path, file, &error) ||

@@ -15,12 +15,22 @@ std::optional<std::string>* ValueOption(cToolOptions& options, const std::string
   return nullptr;
 }
 
+// Commands whose argument is a text of the user's own (a code text may start with
+// "-"): nothing after the command is taken for an option.
+bool TakesRawText(const std::string& command) { return command == "check-code"; }
+
 }  // namespace
 
 bool ParseToolOptions(int argc, char** argv, cToolOptions& options, std::string& error) {
+  bool optionsEnded = false;  // after "--" every argument is positional
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (optionsEnded || TakesRawText(options.m_strCommand)) {
+      if (options.m_strCommand.empty()) options.m_strCommand = arg;
+      else options.m_args.push_back(arg);
+    } else if (arg == "--help" || arg == "-h") {
       options.m_bHelp = true;
     } else if (arg == "--in-place") {
       options.m_bInPlace = true;

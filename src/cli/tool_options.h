@@ -19,7 +19,8 @@ struct cToolOptions {
   bool m_bInPlace = false;                   // --in-place (convert-bitmap)
 };
 
-// False with a message on an unknown option or a missing option value.
+// False with a message on an unknown option or a missing option value. "--" ends the
+// options; the text after "check-code" is never taken for an option.
 bool ParseToolOptions(int argc, char** argv, cToolOptions& options, std::string& error);
 
 }  // namespace mn::cli

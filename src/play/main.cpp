@@ -39,6 +39,14 @@ namespace {
 
 using namespace mn;
 
+constexpr const char* kUsage =
+    "usage: milnesta-play [STORED_STAGE_PATH]\n"
+    "Plays the project in the current folder: the stage (for example .\\data\\stg4\\a.stg4_513)\n"
+    "or, without one, the whole game.\n"
+    "  MILNESTA_PLAY_SECONDS=N    ends the play after N seconds\n"
+    "  MILNESTA_PLAY_REPORT=FILE  writes a JSON report of the play when it ends\n"
+    "  MILNESTA_PLAY_INPUT=FILE   replays a key script (\"FRAME KEY down|up\" a line)\n";
+
 int EnvironmentNumber(const char* name) {
   const char* value = std::getenv(name);
   return value ? std::atoi(value) : 0;
@@ -113,6 +121,10 @@ void RunHeadless(play::cPlaySession& session, play::cKeyScript& script, int seco
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   const int seconds = EnvironmentNumber("MILNESTA_PLAY_SECONDS");
 
   play::cKeyScript script;

@@ -38,4 +38,24 @@ TEST(CheckCodeCommand, PrintsMessagesAndFailsWithThem) {
   EXPECT_EQ(RunTool("C1 = " + std::string(96, '1')).m_nStatus, 1);
 }
 
+// The text after the command is the code, even when it starts with "-"; "--" ends the
+// options before it.
+TEST(CheckCodeCommand, ATextStartingWithAMinusIsCode) {
+  struct cCase {
+    const char* m_szArgs;
+    int m_nStatus;
+    const char* m_szOut;
+  } cases[] = {
+      {"check-code '-5 + C1'", 0, ""},
+      {"check-code -- '-5 + C1'", 0, ""},
+      {"check-code '- 5'", 1, "定数 \"-\" が認識できません！\n"},
+      {"-- check-code '-x'", 1, "定数 \"-x\" が認識できません！\n"},
+  };
+  for (const cCase& c : cases) {
+    const mn::test::cRunResult result = mn::test::RunProgram(std::string(MILNESTA_TOOL) + " " + c.m_szArgs);
+    EXPECT_EQ(result.m_nExitCode, c.m_nStatus) << c.m_szArgs << ": " << result.m_strOut;
+    EXPECT_EQ(result.m_strOut, c.m_szOut) << c.m_szArgs;
+  }
+}
+
 }  // namespace

@@ -25,12 +25,29 @@ TEST(ToolCheck, ReportsRepairsWithoutWritingAndFailsOnErrors) {
   EXPECT_NE(run.m_strOut.find("warning: data\\System.dat: byte offset 0"), std::string::npos) << run.m_strOut;
   EXPECT_EQ(ReadFile("data/System.dat"), "\x01\x02\x03");  // a check writes nothing
 
-  // A torn stage file is an error of the check (the editor would try its work copy).
+  // A torn stage file without a work copy is an error of the check.
   const std::string stage = ReadFile("data/stg4/Stage2.stg4_513");
   WriteFile("data/stg4/Stage2.stg4_513", stage.substr(0, stage.size() / 2));
   run = RunProgram(kTool + " check .");
   EXPECT_EQ(run.m_nExitCode, 1) << run.m_strOut;
   EXPECT_NE(run.m_strOut.find("error: data\\stg4\\Stage2.stg4_513: byte offset"), std::string::npos) << run.m_strOut;
+  // With a whole work copy it is what opening the stage restores: a warning, and the
+  // check reads the work copy in its place.
+  WriteFile("data/work/Stage2.stg4_513", stage);
+  run = RunProgram(kTool + " check .");
+  EXPECT_EQ(run.m_nExitCode, 0) << run.m_strOut;
+  EXPECT_NE(run.m_strOut.find("warning: data\\stg4\\Stage2.stg4_513: torn by an interrupted save; restored from "
+                              "the work copy data\\work\\Stage2.stg4_513 when the editor opens it"),
+            std::string::npos)
+      << run.m_strOut;
+  EXPECT_EQ(run.m_strOut.find("error:"), std::string::npos) << run.m_strOut;
+  EXPECT_TRUE(fs::exists("data/work/Stage2.stg4_513"));  // a check writes nothing
+  // A torn work copy cannot restore it: the error names the work copy.
+  WriteFile("data/work/Stage2.stg4_513", stage.substr(0, 100));
+  run = RunProgram(kTool + " check .");
+  EXPECT_EQ(run.m_nExitCode, 1) << run.m_strOut;
+  EXPECT_NE(run.m_strOut.find("error: data\\work\\Stage2.stg4_513"), std::string::npos) << run.m_strOut;
+  fs::remove("data/work/Stage2.stg4_513");
   WriteFile("data/stg4/Stage2.stg4_513", stage);
 
   fs::remove("bmp/Item.bmp");

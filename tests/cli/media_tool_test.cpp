@@ -71,6 +71,26 @@ TEST(MediaTool, RenderAudioWritesTheSampleSoundsAsStereoWaves) {
   const auto missing = RunProgram(Tool("render-audio bgm/none.mid out.wav"));
   EXPECT_EQ(missing.m_nExitCode, 1);
   EXPECT_NE(missing.m_strOut.find("bgm/none.mid"), std::string::npos) << missing.m_strOut;
+  // A file that does not play says why, in the loader's own words (the tool writes no
+  // error log to point at).
+  const struct {
+    const char* m_szName;
+    std::string m_strBytes;
+    const char* m_szReason;
+  } refused[] = {
+      {"bgm/text.mid", "not a midi file at all", "標準MIDIでない(4)"},
+      {"bgm/long.mid", std::string("MThd\0\0\0\x08\0\0\0\x01\0\x60", 14), "標準MIDIでない(6)"},
+      {"bgm/two.mid", std::string("MThd\0\0\0\x06\0\x02\0\x01\0\x60MTrk\0\0\0\0", 22), "対応フォーマットが2でない"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.m_szName);
+    mn::test::WriteFile(c.m_szName, c.m_strBytes);
+    const auto result = RunProgram("{ " + Tool(std::string("render-audio ") + c.m_szName + " out.wav 2>err.txt; }"));
+    EXPECT_EQ(result.m_nExitCode, 1);
+    const std::string err = mn::test::ReadFile("err.txt");
+    EXPECT_NE(err.find(c.m_szReason), std::string::npos) << err;
+    EXPECT_EQ(err.find("error log"), std::string::npos) << err;
+  }
   EXPECT_EQ(RunProgram(Tool("render-audio bgm/Title.mid out.wav --seconds -1")).m_nExitCode, 2);
 }
 

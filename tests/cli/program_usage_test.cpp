@@ -1,4 +1,4 @@
-// The three programs' command lines: --help prints the usage and succeeds; an unknown
+// The programs' command lines: --help prints the usage and succeeds; an unknown
 // option is refused with exit code 2 and changes nothing on disk.
 #include <gtest/gtest.h>
 
@@ -28,10 +28,17 @@ std::vector<cUsageCase> Cases() {
       {MILNESTA_FACTORY, "--frobnicate out", 2, "unknown option --frobnicate"},
       {MILNESTA_FACTORY, "", 2, "no output folder"},
       {MILNESTA_FACTORY, "out --open-stage", 2, "--open-stage needs a value"},
+      {MILNESTA_FACTORY, "out --icons", 2, "--icons needs a value"},
+      {MILNESTA_PLAYER, "--help", 0, "usage: milnesta-play"},
   };
 #ifdef MILNESTA_EDITOR
   cases.push_back({MILNESTA_EDITOR, "--help", 0, "usage: milnesta"});
   cases.push_back({MILNESTA_EDITOR, "--frobnicate", 2, "unknown option --frobnicate"});
+  cases.push_back({MILNESTA_EDITOR, "--help", 0, "--new-project FOLDER"});
+  cases.push_back({MILNESTA_EDITOR, "--new-project", 2, "--new-project needs a folder"});
+  cases.push_back({MILNESTA_EDITOR, "a b", 2, "more than one project folder"});
+  cases.push_back({MILNESTA_EDITOR, "a --new-project b", 2, "give one of"});
+  cases.push_back({MILNESTA_EDITOR, "--choose-project a", 2, "give one of"});
 #endif
   return cases;
 }

@@ -69,6 +69,45 @@ TEST(ToolStage, ConvertAndDumpInTheProject) {
   EXPECT_NE(run.m_strOut.find("byte offset"), std::string::npos) << run.m_strOut;
 }
 
+// The tool answers the same from any folder: the project of a stage is the folder
+// above it that holds data\, never the folder the tool runs in. Without a project it
+// says so and shows the references as stored, normalising nothing against nothing.
+TEST(ToolStage, DumpFindsTheProjectFromTheFilesOwnPath) {
+  cTestFolder folder;
+  std::filesystem::create_directories("project");
+  std::filesystem::current_path("project");
+  ASSERT_TRUE(MakeFactoryProject(true));
+  std::filesystem::current_path("..");
+  stage::cStage stage;
+  stage.m_nBgm = 2;  // a row the factory's music table has
+  model::cEdBlock block;
+  block.m_nGraphicNo = 3;
+  block.m_nInheritPalette = 1;
+  block.m_nInheritData = 1;
+  block.m_bbInherit[2] = 1;
+  stage.m_layerBlocks.SetCopy(stage.CellIndex(2, 1), block);
+  record::cByteWriter out;
+  out.Int32(513);
+  stage.Write(out);
+  WriteFile("project/data/stg4/x.stg4_513", out.Bytes());
+  WriteFile("loose/x.stg4_513", out.Bytes());
+
+  const cRunResult inProject = RunProgram("cd project && " + kTool + " dump data/stg4/x.stg4_513");
+  ASSERT_EQ(inProject.m_nExitCode, 0) << inProject.m_strOut;
+  EXPECT_NE(inProject.m_strOut.find("\"m_nBgm\": 2"), std::string::npos) << inProject.m_strOut;
+  const cRunResult outside = RunProgram(kTool + " dump project/data/stg4/x.stg4_513");
+  EXPECT_EQ(outside.m_nExitCode, 0);
+  EXPECT_EQ(outside.m_strOut, inProject.m_strOut);
+  const cRunResult named = RunProgram(kTool + " dump loose/x.stg4_513 --project project");
+  EXPECT_EQ(named.m_strOut, inProject.m_strOut);
+
+  const cRunResult loose = RunProgram("{ " + kTool + " dump loose/x.stg4_513 2>err.txt; }");
+  EXPECT_EQ(loose.m_nExitCode, 0);
+  EXPECT_NE(ReadFile("err.txt").find("no project folder holds"), std::string::npos) << ReadFile("err.txt");
+  EXPECT_NE(loose.m_strOut.find("\"m_nBgm\": 2"), std::string::npos) << loose.m_strOut;
+  EXPECT_NE(loose.m_strOut.find("\"m_nInheritPalette\": 1"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace mn::test
 

@@ -8,7 +8,8 @@ namespace mn::cli {
 namespace {
 
 // Palettes are read in the context of the project (database sizes, project options and,
-// for stage palettes, the common palette) the way the editor reads them.
+// for stage palettes, the common palette) the way the editor reads them; without a
+// project, as they are stored.
 class cLoadedCommonPalette : public cLoadedFile {
  public:
   model::cCommonPalette m_palette;
@@ -27,49 +28,44 @@ class cLoadedStagePalette : public cLoadedFile {
   }
 };
 
-std::unique_ptr<cLoadedFile> LoadCommon(const std::filesystem::path& path, std::string& error) {
-  model::cProjectContext project;
-  record::cLoadWarnings warnings;
-  model::LoadProjectContextReadOnly(project, warnings);
+std::unique_ptr<cLoadedFile> LoadCommon(const std::filesystem::path& path, const model::cProjectContext* project,
+                                        std::string& error) {
   record::cOpenedFile file;
   auto loaded = std::make_unique<cLoadedCommonPalette>();
-  if (!record::OpenNativeForRead(path, file, &error) ||
-      !model::ReadCommonPaletteBytes(loaded->m_palette, file, project.m_options, project.Context(nullptr), &error))
-    return nullptr;
-  return loaded;
+  if (!record::OpenNativeForRead(path, file, &error)) return nullptr;
+  const bool read = project ? model::ReadCommonPaletteBytes(loaded->m_palette, file, project->m_options,
+                                                            project->Context(nullptr), &error)
+                            : record::ReadRecordBytes(loaded->m_palette, file, &error);
+  return read ? std::move(loaded) : nullptr;
 }
 
-std::unique_ptr<cLoadedFile> LoadStage(const std::filesystem::path& path, std::string& error) {
-  model::cProjectContext project;
-  record::cLoadWarnings warnings;
-  model::LoadProjectContextReadOnly(project, warnings);
+std::unique_ptr<cLoadedFile> LoadStage(const std::filesystem::path& path, const model::cProjectContext* project,
+                                       std::string& error) {
   record::cOpenedFile file;
   auto loaded = std::make_unique<cLoadedStagePalette>();
-  if (!record::OpenNativeForRead(path, file, &error) ||
-      !model::ReadStagePaletteBytes(loaded->m_palette, file, project.m_common, project.m_options,
-                                    project.Context(nullptr), &error))
-    return nullptr;
-  return loaded;
+  if (!record::OpenNativeForRead(path, file, &error)) return nullptr;
+  const bool read = project ? model::ReadStagePaletteBytes(loaded->m_palette, file, project->m_common,
+                                                           project->m_options, project->Context(nullptr), &error)
+                            : model::ReadStagePaletteAsStored(loaded->m_palette, file, &error);
+  return read ? std::move(loaded) : nullptr;
 }
 
 // The options' default entries are normalised against the database and the common
 // palette, as the editor's start-up reads them.
-std::unique_ptr<cLoadedFile> LoadOptions(const std::filesystem::path& path, std::string& error) {
-  model::cProjectContext project;
-  record::cLoadWarnings warnings;
-  model::LoadProjectContextReadOnly(project, warnings);
+std::unique_ptr<cLoadedFile> LoadOptions(const std::filesystem::path& path, const model::cProjectContext* project,
+                                         std::string& error) {
   record::cOpenedFile file;
   auto loaded = std::make_unique<cLoadedRecord<model::cProjectOption>>();
-  if (!record::OpenNativeForRead(path, file, &error) ||
-      !model::ReadProjectOptionBytes(loaded->m_record, file, project.Context(nullptr), &error))
-    return nullptr;
-  return loaded;
+  if (!record::OpenNativeForRead(path, file, &error)) return nullptr;
+  const bool read = project ? model::ReadProjectOptionBytes(loaded->m_record, file, project->Context(nullptr), &error)
+                            : record::ReadRecordBytes(loaded->m_record, file, &error);
+  return read ? std::move(loaded) : nullptr;
 }
 
 }  // namespace
 
-cFileKind ProjectOptionKind() { return {"PrjOption", NameIs("prjoption.dat"), LoadOptions}; }
-cFileKind CommonPaletteKind() { return {"CommonPalette", NameEndsWith(".cplt4"), LoadCommon}; }
-cFileKind StagePaletteKind() { return {"StagePalette", NameEndsWith(".plt4"), LoadStage}; }
+cFileKind ProjectOptionKind() { return {"PrjOption", NameIs("prjoption.dat"), LoadOptions, true}; }
+cFileKind CommonPaletteKind() { return {"CommonPalette", NameEndsWith(".cplt4"), LoadCommon, true}; }
+cFileKind StagePaletteKind() { return {"StagePalette", NameEndsWith(".plt4"), LoadStage, true}; }
 
 }  // namespace mn::cli

@@ -1,7 +1,8 @@
 // Stage files (*.stg4_NNN). A stage is read and written in its project's context: the
 // database for normalisation, the common palette for the inheritance of placed entries,
 // the project options for palette lists that are too short. The tool reads those files
-// (data\ first, then default\) and never writes them.
+// (data\ first, then default\) and never writes them. Without a project the stage is
+// shown and written as it is stored.
 #include <memory>
 
 #include "kinds/kinds.h"
@@ -15,26 +16,32 @@ namespace {
 
 class cLoadedStage : public cLoadedFile {
  public:
-  model::cProjectContext m_project;
+  bool m_bInProject = false;
+  model::cProjectContext m_project;  // what m_context points into, for the save
   stage::cStageContext m_context;
   stage::cStage m_stage;
 
   record::cDumpNode Dump() const override { return m_stage.Dump(); }
   bool SavedBytes(std::string& bytes, std::string& error) const override {
+    if (!m_bInProject) return record::RecordFileBytes(m_stage, bytes, &error);
     return stage::StageFileBytes(m_stage, m_context, bytes, &error);
   }
 };
 
-std::unique_ptr<cLoadedFile> LoadStage(const std::filesystem::path& path, std::string& error) {
+std::unique_ptr<cLoadedFile> LoadStage(const std::filesystem::path& path, const model::cProjectContext* project,
+                                       std::string& error) {
   auto loaded = std::make_unique<cLoadedStage>();
-  record::cLoadWarnings warnings;
-  model::LoadProjectContextReadOnly(loaded->m_project, warnings);
+  record::cOpenedFile file;
+  if (!record::OpenNativeForRead(path, file, &error)) return nullptr;
+  if (!project) {
+    if (!record::ReadRecordBytes(loaded->m_stage, file, &error)) return nullptr;
+    return loaded;
+  }
+  loaded->m_bInProject = true;
+  loaded->m_project = *project;
   loaded->m_context =
       stage::StageContextOf(loaded->m_project.m_database, loaded->m_project.m_common, loaded->m_project.m_options);
-  record::cOpenedFile file;
-  if (!record::OpenNativeForRead(path, file, &error) ||
-      !stage::ReadStageBytes(loaded->m_stage, file, loaded->m_context, &error))
-    return nullptr;
+  if (!stage::ReadStageBytes(loaded->m_stage, file, loaded->m_context, &error)) return nullptr;
   return loaded;
 }
 
@@ -49,6 +56,6 @@ bool IsStageName(const std::string& name) {
 
 }  // namespace
 
-cFileKind StageKind() { return {"Stage", IsStageName, LoadStage}; }
+cFileKind StageKind() { return {"Stage", IsStageName, LoadStage, true}; }
 
 }  // namespace mn::cli

@@ -50,6 +50,8 @@ cValueRange GraphicOffsetRange(int kind) {
   return {0, 0, false};
 }
 
+bool GraphicHasList(int kind) { return kind != 4; }
+
 cValueRange StatusOperandRange(int subject, int row) {
   const auto table = StatusTable(subject);
   if (row < 0 || static_cast<std::size_t>(row) >= table.size()) return {-999999, 999999, true};

@@ -26,6 +26,9 @@ cValueRange MoveTypeParamRange(int moveType, int i);
 // the table's entry count - 1) and the range of its offset (disabled for most kinds).
 cValueRange GraphicNumberRange(int kind, int exclusiveBitmaps);
 cValueRange GraphicOffsetRange(int kind);
+// Whether "一覧" offers a sheet to pick the number from: not for "専用bmp", whose
+// bitmaps are the project's own and have no sheet of numbers.
+bool GraphicHasList(int kind);
 
 // "ステータスの操作": the range of a constant or random operand for the left status.
 cValueRange StatusOperandRange(int subject, int row);

@@ -88,10 +88,11 @@ bool cExprEvaluator::CheckCode(std::string_view code) {
   return !m_bError;
 }
 
-std::int32_t cExprEvaluator::ReduceGroups(std::string text) {
+cExprEvaluator::cValue cExprEvaluator::Reduce(std::string text, std::string mask) {
+  mask.resize(text.size(), '0');
   if (m_nDepth >= kMaxDepth) {
     Error(UnknownConstant(text));
-    return 0;
+    return {};
   }
   ++m_nDepth;
   struct cLeave {
@@ -127,33 +128,35 @@ std::int32_t cExprEvaluator::ReduceGroups(std::string text) {
     }
     if (close == std::string::npos) {
       Error("\")\"が見つかりません！");
-      return 0;
+      return {};
     }
     const std::string inner = text.substr(i + 1, close - i - 1);
-    std::int32_t value = 0;
+    const std::string innerMask = mask.substr(i + 1, close - i - 1);
+    cValue value;
     if (i == tokenStart) {
       // An empty group has no value to give: it is refused like an unreadable constant.
-      if (inner.find_first_not_of(' ') == std::string::npos) {
+      if (inner.find_first_not_of(' ') == std::string::npos)
         Error(UnknownConstant(text.substr(i, close - i + 1)));
-        value = 0;
-      } else {
-        value = ReduceGroups(inner);
-      }
+      else
+        value = Reduce(inner, innerMask);
     } else if (text.compare(tokenStart, i - tokenStart, "rand") == 0) {
-      if (!ReduceCall(inner, value)) return 0;
+      if (!ReduceCall(inner, innerMask, value)) return {};
     } else {
       // Not a function: the name stays and is refused later as a constant.
       ++i;
       continue;
     }
-    text = text.substr(0, tokenStart) + std::to_string(value) + text.substr(close + 1);
+    const std::string digits = std::to_string(value.m_nValue);
+    text = text.substr(0, tokenStart) + digits + text.substr(close + 1);
+    mask = mask.substr(0, tokenStart) + std::string(digits.size(), value.m_bVariable ? '1' : '0') +
+           mask.substr(close + 1);
     i = tokenStart;
   }
-  return EvaluateFlat(text);
+  return Flat(text, mask);
 }
 
-bool cExprEvaluator::ReduceCall(const std::string& inner, std::int32_t& value) {
-  std::vector<std::int32_t> values;
+bool cExprEvaluator::ReduceCall(const std::string& inner, const std::string& mask, cValue& value) {
+  std::vector<cValue> values;
   std::size_t start = 0;
   int depth = 0;
   for (std::size_t j = 0; j <= inner.size(); ++j) {
@@ -161,7 +164,7 @@ bool cExprEvaluator::ReduceCall(const std::string& inner, std::int32_t& value) {
     if (!end && inner[j] == '(') ++depth;
     if (!end && inner[j] == ')') --depth;
     if (end || (inner[j] == ',' && depth == 0)) {
-      if (j > start) values.push_back(ReduceGroups(inner.substr(start, j - start)));
+      if (j > start) values.push_back(Reduce(inner.substr(start, j - start), mask.substr(start, j - start)));
       start = j + 1;
     }
   }
@@ -169,10 +172,11 @@ bool cExprEvaluator::ReduceCall(const std::string& inner, std::int32_t& value) {
     Error("関数 rand の引数が不正です！");
     return false;
   }
-  const std::int64_t lo = std::min(values[0], values[1]);
-  const std::int64_t hi = std::max(values[0], values[1]);
+  const std::int64_t lo = std::min(values[0].m_nValue, values[1].m_nValue);
+  const std::int64_t hi = std::max(values[0].m_nValue, values[1].m_nValue);
   // The count of values may exceed 32 bits; it is computed in 64.
-  value = static_cast<std::int32_t>(lo + static_cast<std::int64_t>(std::rand()) % (hi - lo + 1));
+  value.m_nValue = static_cast<std::int32_t>(lo + static_cast<std::int64_t>(std::rand()) % (hi - lo + 1));
+  value.m_bVariable = values[0].m_bVariable || values[1].m_bVariable;
   return true;
 }
 
@@ -187,6 +191,7 @@ bool cExprEvaluator::Classify(const std::string& text, cExprToken& token) {
     auto [it, fresh] = m_scratch.try_emplace(key, 1);
     token.m_pTarget = &it->second;
     token.m_nValue = it->second;
+    token.m_bVariable = true;
     token.m_nMin = min;
     token.m_nMax = max;
   };
@@ -215,32 +220,38 @@ bool cExprEvaluator::Classify(const std::string& text, cExprToken& token) {
   return false;
 }
 
-std::int32_t cExprEvaluator::EvaluateFlat(std::string_view text) {
+cExprEvaluator::cValue cExprEvaluator::Flat(std::string_view text, std::string_view mask) {
   // Pass 1: tokens.
   std::vector<cExprToken> tokens;
   std::string pending;
+  bool pendingVariable = false;  // a character of the pending token came from a variable
   for (std::size_t i = 0; i <= text.size(); ++i) {
     const bool end = i == text.size();
     const char c = end ? ' ' : text[i];
     if (c == ' ') {
       if (pending.empty()) continue;
       cExprToken token;
-      if (!Classify(pending, token)) return 0;
+      if (!Classify(pending, token)) return {};
+      token.m_bVariable = token.m_bVariable || pendingVariable;
       tokens.push_back(std::move(token));
       pending.clear();
+      pendingVariable = false;
     } else if (c == '.') {
       if (std::find(std::begin(kObjects), std::end(kObjects), pending) == std::end(kObjects)) {
         Error("オブジェクト \"" + Show(pending) + ".\" が認識できません！");
-        return 0;
+        return {};
       }
       pending.clear();
+      pendingVariable = false;
     } else {
       pending += c;
+      pendingVariable = pendingVariable || (i < mask.size() && mask[i] == '1');
     }
   }
 
   // Pass 2: operators, tightest level first, leftmost first within a level.
-  std::int32_t result = tokens.empty() ? 0 : tokens.back().m_nValue;
+  cValue result;
+  if (!tokens.empty()) result = {tokens.back().m_nValue, tokens.back().m_bVariable};
   for (int level = 0; level <= 2; ++level) {
     for (;;) {
       std::size_t at = 0;
@@ -252,44 +263,50 @@ std::int32_t cExprEvaluator::EvaluateFlat(std::string_view text) {
       if (at == 0 || at + 1 == tokens.size() || tokens[at - 1].m_nKind == cExprToken::kOperator ||
           tokens[at + 1].m_nKind == cExprToken::kOperator) {
         Error(UnknownConstant(tokens[at].m_strText));
-        return 0;
+        return {};
       }
       const cExprToken& left = tokens[at - 1];
+      const cExprToken& right = tokens[at + 1];
       const std::int64_t a = left.m_nValue;
-      const std::int64_t b = tokens[at + 1].m_nValue;
+      const std::int64_t b = right.m_nValue;
       std::int32_t value = 0;
+      bool variable = left.m_bVariable || right.m_bVariable;
       switch (tokens[at].m_nOperator) {
         case kAssign:
           // Only a variable or a member can take a value.
           if (!left.m_pTarget) {
             Error(UnknownConstant(left.m_strText));
-            return 0;
+            return {};
           }
           value = static_cast<std::int32_t>(std::clamp<std::int64_t>(b, left.m_nMin, left.m_nMax));
           *left.m_pTarget = value;
+          variable = right.m_bVariable;
           break;
         case 1: value = Wrap(a + b); break;
         case 2: value = Wrap(a - b); break;
         case 3: value = Wrap(a * b); break;
         case 4:
         case 5:
-          if (b == 0) {
+          // A divisor that is zero whatever the variables hold is refused; one that
+          // depends on a variable or member is the game's to meet.
+          if (b == 0 && !right.m_bVariable) {
             Error("0除算が行われました！(" + Show(text) + ")");
-            return 0;
+            return {};
           }
           // In 64 bits the quotient of -2147483648 by -1 exists; it wraps like the
           // other results that leave the 32-bit range.
-          value = Wrap(tokens[at].m_nOperator == 4 ? a / b : a % b);
+          if (b != 0) value = Wrap(tokens[at].m_nOperator == 4 ? a / b : a % b);
           break;
         default: break;
       }
       cExprToken folded;
       folded.m_nValue = value;
+      folded.m_bVariable = variable;
       folded.m_strText = std::to_string(value);
       tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(at) - 1,
                    tokens.begin() + static_cast<std::ptrdiff_t>(at) + 2);
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(at) - 1, std::move(folded));
-      result = value;
+      result = {value, variable};
     }
   }
   return result;

@@ -157,9 +157,12 @@ cFieldState cFlowFieldRules::State(const cFieldDesc& field, const cFormValues& v
       state.m_bEnabled = state.m_bEnabled && row != nullptr;
       break;
     }
-    case K::Graphic:
-      Range(state, GraphicNumberRange(static_cast<int>(values.Value(field.m_szScopeKey, 0)), m_nCharaExcBmpRows));
+    case K::Graphic: {
+      const int kind = field.m_szScopeKey ? static_cast<int>(values.Value(field.m_szScopeKey, 0)) : field.m_nIndex;
+      Range(state, GraphicNumberRange(kind, m_nCharaExcBmpRows));
+      state.m_bSideButton = GraphicHasList(kind);
       break;
+    }
     default:
       break;
   }

@@ -10,6 +10,7 @@ cMidiPlayer::cMidiPlayer(const std::filesystem::path& file, std::string name,
   std::string error;
   if (!LoadMidiSong(file.string(), m_strName, m_song, error)) {
     base::LogErrorAndTrace(error);
+    m_strLoadProblem = error;
     return;
   }
   if (!m_device) return;
@@ -18,6 +19,7 @@ cMidiPlayer::cMidiPlayer(const std::filesystem::path& file, std::string name,
   if (opened != 0) {
     // Without a stream nothing can play: the player keeps no song.
     Check(opened, "Open");
+    m_strLoadProblem = base::Format("Midi %s Open %s", m_strName.c_str(), m_device->ErrorText(opened).c_str());
     return;
   }
   m_bHasSong = true;

@@ -34,6 +34,9 @@ class cMidiPlayer : private cMidiStreamSink {
   cMidiPlayer& operator=(const cMidiPlayer&) = delete;
 
   bool HasSong() const { return m_bHasSong; }
+  // Why there is no song: the line the error log got ("Midi <name> Init 標準MIDIでない(4)"),
+  // empty when the song loaded.
+  const std::string& LoadProblem() const { return m_strLoadProblem; }
   // Starts, or resumes after a pause. With loop the song starts again at its end. False
   // when there is no song or the device did not start (the error log says why).
   bool Play(bool loop);
@@ -67,6 +70,7 @@ class cMidiPlayer : private cMidiStreamSink {
   void Check(int result, const char* what);
 
   std::string m_strName;
+  std::string m_strLoadProblem;
   cMidiSong m_song;
   bool m_bHasSong = false;
   std::unique_ptr<cMidiStreamDevice> m_device;

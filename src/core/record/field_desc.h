@@ -73,6 +73,9 @@ struct cFileChooserDesc {
   const char* m_szFilter;   // shown filter text
   const char* m_szPattern;  // file patterns, ';'-separated
   const char* m_szTitle;
+  // Media and pictures: a file chosen outside the project may be copied into m_szFolder
+  // (other files outside the project are refused).
+  bool m_bOfferCopy = false;
 };
 
 struct cFieldDesc {

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "record/atomic_file.h"
 #include "record/record_file.h"
 #include "stage/stage_paths.h"
 #include "text/cp932.h"
@@ -16,32 +15,21 @@ namespace {
 // Files from this version on end with the marker.
 constexpr int kFirstCheckedVersion = 174;
 
-// The work copy beside a whole stage file is older than it (a save died after putting
-// the new file in place) or the same file (it died before).
-void SettleWorkCopy(const std::string& storedPath, const record::cOpenedFile& stageFile, cRecoveryResult& result) {
-  const fs::path work = WorkCopyPath(storedPath);
+// Whether the file ends with the marker, or is of a version that predates it (a file
+// that old cannot be told whole or torn: it and its work copy are left alone).
+bool EndsWhole(const record::cOpenedFile& file) {
+  if (file.m_nVersion < kFirstCheckedVersion) return true;
+  std::int32_t last = 0;
+  if (file.m_bytes.size() >= 8) std::memcpy(&last, file.m_bytes.data() + file.m_bytes.size() - 4, 4);
+  return last == kStageEndMarker;
+}
+
+// A work copy that can stand in for the torn file: present, and not the torn file itself
+// under a second name (a link holds the same torn bytes).
+bool UsableWorkCopy(const std::string& storedPath) {
   std::error_code ec;
-  if (!fs::is_regular_file(work, ec)) return;
-  bool same = fs::equivalent(work, text::NativePath(storedPath), ec);
-  if (!same) {
-    std::string bytes;
-    std::string error;
-    same = record::ReadWholeFile(work, bytes, error) && bytes == stageFile.m_bytes;
-  }
-  if (same) {
-    fs::remove(work, ec);
-    return;
-  }
-  fs::path backup = work;
-  backup += kWorkBackupSuffix;
-  fs::rename(work, backup, ec);
-  if (ec) return;  // left where it is: a later save replaces it
-  const std::string stored = std::string(kWorkFolder) + text::FileNameOf(storedPath);
-  result.m_strMessage = "ステージファイル " + text::Cp932ToUtf8(storedPath) + " の作業用ファイル " +
-                        text::Cp932ToUtf8(stored) + " が残っていました。ステージファイルは壊れていないため、" +
-                        "作業用ファイルは " + text::Cp932ToUtf8(stored + kWorkBackupSuffix) +
-                        " として残しました。";
-  result.m_strCaption = "ファイルの復旧";
+  const fs::path work = WorkCopyPath(storedPath);
+  return fs::is_regular_file(work, ec) && !fs::equivalent(work, text::NativePath(storedPath), ec);
 }
 
 }  // namespace
@@ -50,24 +38,18 @@ cRecoveryResult RecoverBrokenStage(const std::string& storedPath) {
   cRecoveryResult result;
   record::cOpenedFile file;
   if (!record::OpenForRead(storedPath, file, nullptr)) return result;
-  std::int32_t last = 0;
-  if (file.m_bytes.size() >= 8)
-    std::memcpy(&last, file.m_bytes.data() + file.m_bytes.size() - 4, 4);
-  // A file older than the marker cannot be told whole or torn: it and its work copy
-  // are left alone.
-  if (file.m_nVersion < kFirstCheckedVersion) return result;
-  if (last == kStageEndMarker) {
-    SettleWorkCopy(storedPath, file, result);
+  const fs::path stageFile = text::NativePath(storedPath);
+  const fs::path workCopy = WorkCopyPath(storedPath);
+  std::error_code ec;
+  if (EndsWhole(file)) {
+    // The work copy of a whole file is the previous version or the same bytes (or the
+    // file itself under a second name): it goes without a word.
+    if (file.m_nVersion >= kFirstCheckedVersion && fs::is_regular_file(workCopy, ec)) fs::remove(workCopy, ec);
     return result;
   }
 
   result.m_bBroken = true;
-  const fs::path stageFile = text::NativePath(storedPath);
-  const fs::path workCopy = WorkCopyPath(storedPath);
-  std::error_code ec;
-  if (!fs::is_regular_file(workCopy, ec)) return result;
-  // A work copy linked to the torn file itself holds the same torn bytes.
-  if (fs::equivalent(workCopy, stageFile, ec)) return result;
+  if (!UsableWorkCopy(storedPath)) return result;
 
   // Renaming the work copy over the broken file replaces it in one step.
   fs::rename(workCopy, stageFile, ec);
@@ -85,6 +67,12 @@ cRecoveryResult RecoverBrokenStage(const std::string& storedPath) {
                         " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…";
   result.m_strCaption = "ファイルの復旧";
   return result;
+}
+
+eStageFileState InspectStageFile(const std::string& storedPath) {
+  record::cOpenedFile file;
+  if (!record::OpenForRead(storedPath, file, nullptr) || EndsWhole(file)) return eStageFileState::Whole;
+  return UsableWorkCopy(storedPath) ? eStageFileState::TornWithWorkCopy : eStageFileState::TornWithoutWorkCopy;
 }
 
 }  // namespace mn::stage

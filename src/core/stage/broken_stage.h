@@ -3,8 +3,9 @@
 // while it writes the stage file, whose last four bytes are the end marker. A stage file
 // of a version that carries the marker but ends without it was torn by an interrupted
 // save; its work copy takes its place. Beside a whole stage file a work copy is a
-// leftover of a save that died after the new file was in place: it goes, so that
-// data\work\ never grows and a later recovery can never pick an old copy.
+// leftover of a save that died after the new file was in place (or before it started
+// writing): it goes, so that data\work\ never grows and a later recovery can never
+// pick an old copy.
 #include <cstdint>
 #include <string>
 
@@ -22,9 +23,14 @@ struct cRecoveryResult {
 
 // Checks the stage file and restores it from its work copy when it is broken. A broken
 // file without a work copy is kept as it is (the load then reports it), so the stage
-// is never lost. Beside a whole file, a work copy with the same bytes is removed and
-// one that differs is kept as "<name>.bak" in data\work\ (replacing an earlier one),
-// with a message that says so.
+// is never lost. Beside a whole file the work copy is removed without a word: it is
+// never newer than the file (the previous version, or the same bytes).
 cRecoveryResult RecoverBrokenStage(const std::string& storedPath);
+
+// What RecoverBrokenStage would find, without changing anything (for the project
+// check): a whole file (or one too old to tell), a torn one with a work copy to take
+// its place, or a torn one without.
+enum class eStageFileState { Whole, TornWithWorkCopy, TornWithoutWorkCopy };
+eStageFileState InspectStageFile(const std::string& storedPath);
 
 }  // namespace mn::stage

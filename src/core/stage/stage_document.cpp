@@ -66,7 +66,10 @@ cCommandResult BeginOpenStage(const std::filesystem::path& chosen, const cStageR
                               cStageLoader& loader) {
   cCommandResult result;
   std::string stored;
-  if (!MakeRelative(chosen, stored)) result.Add(kOtherDriveMessage, kErrorCaption);
+  if (!StoredStagePathOf(chosen, stored)) {
+    result.Add(OutsideProjectStageText(chosen), kErrorCaption);
+    return result;
+  }
   result.m_bOk = loader.Start(stored, records.Context(), records.m_stage);
   return result;
 }

@@ -37,6 +37,19 @@ bool MakeRelative(const fs::path& native, std::string& stored) {
   return ok;
 }
 
+bool StoredStagePathOf(const fs::path& native, std::string& stored) {
+  std::string relative;
+  if (!MakeRelative(native, relative) || relative.rfind("..", 0) == 0) return false;
+  stored = relative;
+  return true;
+}
+
+std::string OutsideProjectStageText(const fs::path& chosen) {
+  return "プロジェクトフォルダの外にあるステージファイルは使えません！\n"
+         "ステージファイルはプロジェクトフォルダの中（data\\stg4）に置いて下さい。\n" +
+         chosen.string();
+}
+
 std::string WithCurrentStageExtension(std::string_view stored) {
   return text::WithoutExtension(stored) + ".stg4_" + std::to_string(record::g_nCurrentVersion);
 }

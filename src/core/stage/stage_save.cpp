@@ -125,7 +125,10 @@ cCommandResult BeginSaveStage(cStageDocument& doc, const cStageRecords& records,
         overwrite && !oldPath.empty() ? WithCurrentStageExtension(oldPath) : std::string();
     const std::optional<fs::path> chosen = choose ? choose(SaveStageRequest(proposed)) : std::nullopt;
     if (!chosen) return result;
-    if (!MakeRelative(*chosen, job.m_strPath)) result.Add(kOtherDriveMessage, kErrorCaption);
+    if (!StoredStagePathOf(*chosen, job.m_strPath)) {
+      result.Add(OutsideProjectStageText(*chosen), kErrorCaption);
+      return result;
+    }
     // Another version of the same stage: the file about to be written supersedes it.
     if (overwrite && !oldPath.empty() && text::WithoutExtension(oldPath) == text::WithoutExtension(job.m_strPath) &&
         !SameFile(oldPath, job.m_strPath))

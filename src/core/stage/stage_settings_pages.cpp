@@ -26,7 +26,7 @@ const char* const kBoxPositions[] = {"中央", "下"};
 const char* const kBoxDisplays[] = {"表示しない", "表示する", "枠のみ表示"};
 const char* const kBoxColours[] = {"赤", "緑", "青", "黄", "赤紫", "青紫", "黒", "虹"};
 const char* const kRankingItems[] = {"スコア", "残り時間", "クリア時間", "残りHP", "残りSP"};
-const record::cFileChooserDesc kBackgroundChooser{"bmp\\back\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
+const record::cFileChooserDesc kBackgroundChooser{"bmp\\back\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択", true};
 
 cFieldDesc Check(const char* key, const char* label, bool inlined = false) {
   return {.m_szKey = key, .m_szLabel = label, .m_eKind = K::Check, .m_bInline = inlined};

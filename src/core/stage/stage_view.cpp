@@ -75,6 +75,19 @@ void DrawScrollLimits(media::cSurface& view, const cStage& stage, int firstColum
   if (stage.m_bScrollMaxY != 0) HorizontalLine(view, ((stage.m_nScrollMaxY - firstRow + 1) * kCell) | 1);
 }
 
+// The cell grid over the w x h pixels the stage covers from the view's corner: a line
+// at the left and top edge of every cell, and a closing line along the last pixel, so
+// the grid ends where the stage does.
+void DrawCellGrid(media::cSurface& view, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  view.SetPen(media::kPenSolid, 1, media::kWhite);
+  for (int x = 0; x < w; x += kCell) view.DrawLine(x, 0, x, h);
+  view.DrawLine(w - 1, 0, w - 1, h);
+  for (int y = 0; y < h; y += kCell) view.DrawLine(0, y, w, y);
+  view.DrawLine(0, h - 1, w, h - 1);
+  view.RestorePen();
+}
+
 // What the tool frame is drawn against.
 struct cFrameContext {
   media::cSurface& m_view;
@@ -84,8 +97,15 @@ struct cFrameContext {
   const cGraphicSources& m_sources;
   int ViewX(int column) const { return (column - m_nFirstColumn) * kCell; }
   int ViewY(int row) const { return (row - m_nFirstRow) * kCell; }
+  // A frame around cells, cut at the stage's edges: nothing of it lies beyond the
+  // stage's last cell.
   void Frame(int column, int row, int width, int height) const {
-    m_view.DrawFrame(ViewX(column), ViewY(row), width * kCell, height * kCell);
+    const int left = std::max(column, 0);
+    const int top = std::max(row, 0);
+    const int right = std::min(column + width, m_stage.m_nWidth);
+    const int bottom = std::min(row + height, m_stage.m_nHeight);
+    if (right <= left || bottom <= top) return;
+    m_view.DrawFrame(ViewX(left), ViewY(top), (right - left) * kCell, (bottom - top) * kCell);
   }
   void BrushCell(const cViewToolState& tool, int column, int row, int brushColumn, int brushRow) const {
     if (tool.m_pBrush)
@@ -164,7 +184,8 @@ void DrawStageView(media::cSurface& view, const cStage* stage, int firstColumn, 
   DrawLayer(view, *stage, stage->m_layerBlocks, firstColumn, firstRow, model::kKindBlock, 0, sources);
   DrawLayer(view, *stage, stage->m_layerCharas, firstColumn, firstRow, model::kKindChara, 0, sources);
   DrawLayer(view, *stage, stage->m_layerItems, firstColumn, firstRow, model::kKindItem, 1, sources);
-  view.DrawGrid(0, 0, view.Width(), view.Height(), kCell, kCell, media::kWhite);
+  DrawCellGrid(view, std::min(view.Width(), (stage->m_nWidth - firstColumn) * kCell),
+               std::min(view.Height(), (stage->m_nHeight - firstRow) * kCell));
 
   view.SetPen(media::kPenSolid, 1, kGuideColour);
   VerticalLine(view, 304);

@@ -10,8 +10,6 @@
 namespace mn::stage {
 
 inline constexpr const char* kWorkFolder = "data\\work\\";
-// A work copy that differs from a whole stage file is kept once under this suffix.
-inline constexpr const char* kWorkBackupSuffix = ".bak";
 
 enum class eWorkCopy { Linked, Copied };
 

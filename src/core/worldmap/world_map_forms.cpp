@@ -21,7 +21,7 @@ constexpr int kScoreLimit = 999999;
 
 const record::cFileChooserDesc kStageChooser{"data\\stg4", "StageFile ( *.stg4_* )", "*.stg4_*",
                                              "ステージファイルの選択"};
-const record::cFileChooserDesc kBackChooser{"bmp\\", "BitmapFile ( *.bmp )", "*.bmp", "背景画像の選択"};
+const record::cFileChooserDesc kBackChooser{"bmp\\", "BitmapFile ( *.bmp )", "*.bmp", "背景画像の選択", true};
 
 const char* const kEventTypes[] = {"ワールド", "道", "壁"};
 const char* const kOnGameClear[] = {"しない", "2周目へ突入", "タイトルへ戻る"};

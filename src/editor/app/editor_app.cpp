@@ -1,6 +1,7 @@
 #include "app/editor_app.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 
 #include "app/editor_windows.h"
@@ -58,7 +59,18 @@ bool cEditorApp::Initialize(app::cStartupUi& ui) {
   m_project.m_bStartupComplete = true;
   // What start-up restored or replaced is told once the editor is there to work in.
   app::ReportStartup(m_project, ui);
+  if (m_bQuitRequested) m_mainWindow->RequestClose();
   return true;
+}
+
+void cEditorApp::RequestQuit() {
+  m_bQuitRequested = true;
+  // The box in front runs a loop of its own: it goes, as its Cancel (or its "No").
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
+  }
+  if (m_mainWindow) m_mainWindow->RequestClose();
 }
 
 void cEditorApp::Shutdown() {

@@ -23,6 +23,11 @@ class cEditorApp : public QObject {
   bool Initialize(app::cStartupUi& ui);
   // Writes what shutdown writes. Runs once, after the main loop ends.
   void Shutdown();
+  // The orderly end asked from outside (a signal), at any moment: a box or dialog in
+  // front is dismissed, start-up asks and shows nothing more, and the main window
+  // closes as soon as it exists.
+  void RequestQuit();
+  bool QuitRequested() const { return m_bQuitRequested; }
 
   app::cProject& Project() { return m_project; }
   cMainWindow* MainWindow() { return m_mainWindow.get(); }
@@ -38,6 +43,7 @@ class cEditorApp : public QObject {
   std::unique_ptr<cStageWindow> m_stageWindow;
   cIdleLoop m_idle;
   bool m_bShutDown = false;
+  bool m_bQuitRequested = false;
 };
 
 }  // namespace mn::editor

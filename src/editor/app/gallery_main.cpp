@@ -9,6 +9,7 @@
 
 #include "app/editor_app.h"
 #include "app/qt_startup_ui.h"
+#include "app/qt_translations.h"
 #include "base/error_log.h"
 #include "gallery/gallery.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   mn::base::OpenErrorLog("Report_Editor.txt");
 
   QApplication application(argc, argv);
+  mn::editor::InstallQtTranslations(application);
   application.setQuitOnLastWindowClosed(false);
   mn::editor::cEditorApp editor;
   mn::editor::cQtStartupUi ui;

@@ -49,6 +49,7 @@ class cGallery {
 // Every window, dialog and page of the editor, in the order of the book: the chapters
 // below, each in gallery_<area>.cpp.
 void TakeGalleryPictures(cGallery& gallery);
+void GalleryStart(cGallery& gallery);  // the project folder chooser of a start outside any project
 void GalleryStage(cGallery& gallery);  // the stage window, its tool windows and dialogs
 void GalleryMedia(cGallery& gallery);  // the bitmap conversion tool
 void GalleryDatabase(cGallery& gallery);  // the database window, its pages and dialogs

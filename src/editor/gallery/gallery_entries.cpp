@@ -61,6 +61,7 @@ void GalleryStage(cGallery& gallery) {
 
 void TakeGalleryPictures(cGallery& gallery) {
   // One chapter per area of the editor, each in a file of its own.
+  GalleryStart(gallery);
   GalleryStage(gallery);
   GalleryMedia(gallery);
   GalleryDatabase(gallery);

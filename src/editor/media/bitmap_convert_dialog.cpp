@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "text/cp932.h"
 #include "text/stored_path.h"
 #include "ui/beeper.h"
+#include "ui/file_dialog_room.h"
 #include "ui/form_context.h"
 #include "ui/message_box.h"
 #include "ui/wait_window.h"
@@ -37,6 +39,7 @@ std::vector<std::filesystem::path> ChooseBitmaps(QWidget* owner) {
   dialog.setNameFilter(QStringLiteral("BitmapFile ( *.bmp ) (*.bmp *.BMP)"));
   dialog.setDefaultSuffix(QStringLiteral("bmp"));
   dialog.setDirectory(FolderOf("bmp\\"));
+  GiveFileDialogRoom(dialog);
   std::vector<std::filesystem::path> chosen;
   if (dialog.exec() != QDialog::Accepted) return chosen;
   for (const QString& file : dialog.selectedFiles()) chosen.emplace_back(file.toStdString());
@@ -44,10 +47,13 @@ std::vector<std::filesystem::path> ChooseBitmaps(QWidget* owner) {
 }
 
 std::optional<std::filesystem::path> ChooseFolder(QWidget* owner) {
-  const QString folder = QFileDialog::getExistingDirectory(owner, QStringLiteral("出力先のパス指定"),
-                                                           FolderOf("bmp\\convert\\"), QFileDialog::DontUseNativeDialog);
-  if (folder.isEmpty()) return std::nullopt;
-  return std::filesystem::path(folder.toStdString());
+  QFileDialog dialog(owner, QStringLiteral("出力先のパス指定"), FolderOf("bmp\\convert\\"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  GiveFileDialogRoom(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
 }  // namespace
@@ -95,6 +101,13 @@ void cBitmapConvertDialog::OnInitDialog() {
                                       options);
   m_list.SetListAccelerators(kListVariable, 1);
   m_list.SetListPopup(kListVariable, 1);
+  // The explanation and the line-colour note wrap at the width the dialog opens with:
+  // its height is what their wrapped lines take there, so that no last line is cut.
+  if (QLayout* box = layout()) {
+    box->activate();
+    const int width = sizeHint().width();
+    resize(width, std::max(sizeHint().height(), box->totalHeightForWidth(width)));
+  }
 }
 
 void cBitmapConvertDialog::OnCommand(int command) {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "stage/stage_paths.h"
+#include <string_view>
 #include "ui/ask_dialogs.h"
 #include "ui/message_box.h"
 
@@ -59,9 +60,15 @@ void cNewStageDialog::Browse(const stage::cFileRequest& request, const char* key
   const std::optional<std::filesystem::path> chosen = m_fnChoose ? m_fnChoose(request) : std::nullopt;
   if (!chosen) return;
   std::string stored;
-  // Every project file lives below the project folder: a path that cannot be made
-  // relative to it is refused.
-  if (!stage::MakeRelative(*chosen, stored)) {
+  // Every project file lives below the project folder: a stage file outside it, or any
+  // path that cannot be made relative to it, is refused.
+  const bool stageFile = std::string_view(key) == "m_strTemplate";
+  if (stageFile && !stage::StoredStagePathOf(*chosen, stored)) {
+    MessageBoxes().Show(this, QString::fromStdString(stage::OutsideProjectStageText(*chosen)),
+                        QString::fromUtf8(stage::kErrorCaption));
+    return;
+  }
+  if (!stageFile && !stage::MakeRelative(*chosen, stored)) {
     MessageBoxes().Show(this, QString::fromUtf8(stage::kOtherDriveMessage), QString::fromUtf8(stage::kErrorCaption));
     return;
   }

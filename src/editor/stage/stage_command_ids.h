@@ -36,6 +36,7 @@ enum eStageCommand : int {
   kCmdSaveCommonPalette = 40129,
   kCmdLoadStagePalette = 40083,
   kCmdSaveStagePalette = 40084,
+  kCmdQuit = 40090,  // closes the stage window, which asks the save questions
   // Test play.
   kCmdTestPlay = 40060,
   kCmdTestPlayAll = 40131,

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "text/stored_path.h"
+#include "ui/file_dialog_room.h"
 
 namespace mn::editor {
 namespace {
@@ -43,6 +44,7 @@ std::optional<std::filesystem::path> ChooseStageFile(QWidget* owner, const stage
       dialog.setDirectory(FolderOf(proposed.parent_path()));
     dialog.selectFile(FromPath(proposed.filename()));
   }
+  GiveFileDialogRoom(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;

@@ -20,7 +20,9 @@ constexpr cMenuItem kStageMenu[] = {
     {kMenuItem, "コモンパレットの上書き保存(&P)", kCmdSaveCommonPalette, nullptr},
     {kMenuSeparator, nullptr, 0, nullptr},
     {kMenuItem, "ステージパレットの読み込み(&L)", kCmdLoadStagePalette, nullptr},
-    {kMenuItem, "ステージパレットの保存(&A)", kCmdSaveStagePalette, nullptr},
+    {kMenuItem, "ステージパレットの保存(&W)", kCmdSaveStagePalette, nullptr},
+    {kMenuSeparator, nullptr, 0, nullptr},
+    {kMenuItem, "終了(&X)", kCmdQuit, "Ctrl+Q"},
     {kMenuEnd, nullptr, 0, nullptr},
 
     {kMenuPopup, "編集(&E)", 0, nullptr},

@@ -85,18 +85,26 @@ bool cStageViewArea::eventFilter(QObject* watched, QEvent* event) {
       MouseEvent(event);
       return true;
     } else if (event->type() == QEvent::Wheel) {
-      const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
-      Wheel(delta.y() != 0 ? delta.y() : delta.x());
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      const QPoint delta = wheel->angleDelta();
+      Wheel(delta.y() != 0 ? delta.y() : delta.x(), wheel->position().toPoint());
       return true;
     }
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void cStageViewArea::Wheel(int delta) {
+void cStageViewArea::Wheel(int delta, const QPoint& position) {
   const bool vertical = m_session.Project().m_stage.m_nWheelDirection != 0;
   QScrollBar* bar = vertical ? m_pVBar : m_pHBar;
   bar->setValue(bar->value() + WheelSteps(delta));
+  // The mouse rests while the stage moves under it: it is over another cell now.
+  if (!m_session.Project().m_document.m_bStageOpen) return;
+  m_lastPos = position;
+  const QPoint cell = m_pView->CellAt(position);
+  m_tools.SetMouseCell(cell.x(), cell.y());
+  m_pView->update();
+  emit MouseCellChanged(cell.x(), cell.y());
 }
 
 void cStageViewArea::MouseEvent(QEvent* event) {

@@ -43,7 +43,8 @@ class cStageViewArea : public QWidget {
 
  private:
   void MouseEvent(QEvent* event);
-  void Wheel(int delta);
+  // Scrolls by the wheel; position: where the mouse rests over the view.
+  void Wheel(int delta, const QPoint& position);
   void AutoScroll();
 
   cStageSession& m_session;

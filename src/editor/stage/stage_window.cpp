@@ -17,6 +17,7 @@
 #include "stage/stage_edit_commands.h"
 #include "stage/stage_editor_link.h"
 #include "stage/stage_file_commands.h"
+#include "stage/stage_command_ids.h"
 #include "stage/stage_menu.h"
 #include "stage/stage_tool_bar.h"
 #include "stage/stage_view_area.h"
@@ -34,8 +35,12 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   m_pArea = new cStageViewArea(m_session, m_tools, this);
   m_pView = m_pArea->View();
   setCentralWidget(m_pArea);
+  // The coordinates name cells of the stage only; past its edge the bar says nothing.
   connect(m_pArea, &cStageViewArea::MouseCellChanged, this, [this](int column, int row) {
-    statusBar()->showMessage(QStringLiteral("座標 (%1,%2)").arg(column).arg(row));
+    if (m_project.m_document.m_bStageOpen && m_project.m_stage.Inside(column, row))
+      statusBar()->showMessage(QStringLiteral("座標 (%1,%2)").arg(column).arg(row));
+    else
+      statusBar()->clearMessage();
   });
   connect(&m_session, &cStageSession::ViewNeedsRedraw, m_pView, qOverload<>(&QWidget::update));
   connect(&m_session, &cStageSession::TitleChanged, this, &cStageWindow::UpdateTitle);
@@ -51,6 +56,8 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
     QTimer::singleShot(0, this, &QWidget::close);
   });
   m_pFileCommands = AddStageFileCommands(*this);
+  // "終了": the window's close, with its save questions, once the command has returned.
+  m_commands.Add(kCmdQuit, [this] { QTimer::singleShot(0, this, &QWidget::close); });
   RegisterStageEditCommands(*this);
   RegisterDatabaseCommands(*this);
   RegisterSettingsCommands(*this);

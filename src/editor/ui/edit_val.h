@@ -48,9 +48,13 @@ class cEditVal : public cControl {
     Load();
   }
 
+  // Shows the variable within the range; a stored value outside it is shown as the
+  // limit and the variable takes that limit too, so what is stored is what is shown.
   void Load() override {
     m_core.ClearPending();
-    SetValue(static_cast<Wide>(*m_pVariable), true);
+    const T shown = m_core.Clamp(static_cast<Wide>(*m_pVariable));
+    if (shown != *m_pVariable && m_core.Min() <= m_core.Max()) *m_pVariable = shown;
+    SetValue(static_cast<Wide>(shown), true);
   }
   void Store() override {
     if (m_pVariable) *m_pVariable = m_core.Clamp(m_core.ParseText(Text()));

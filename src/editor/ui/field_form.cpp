@@ -57,12 +57,6 @@ bool IsSelector(K kind) {
 // A label with a key shows the text the rules give.
 bool IsRuleText(const cFieldDesc& field) { return field.m_eKind == K::Label && field.m_szKey; }
 
-// A text of the rules as a label shows it: Windows line breaks become line breaks.
-QString DisplayText(const std::string& utf8) {
-  QString text = QString::fromStdString(utf8);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
-}
 
 bool IsNumberEdit(K kind) {
   return kind == K::Number || kind == K::Graphic || kind == K::FormationParam || kind == K::MoveTypeParam;
@@ -142,11 +136,11 @@ void cFieldForm::Bind(cDialog& dialog, record::cFieldRecord& record) {
     m_aBound[i] = std::make_unique<cBound>();
     m_aBound[i]->m_state = m_rules.State(m_fields[i], values);
     if (IsRuleText(m_fields[i]))
-      static_cast<QLabel*>(m_aWidgets[i].m_pMain)->setText(DisplayText(m_aBound[i]->m_state.m_strLabel));
+      static_cast<QLabel*>(m_aWidgets[i].m_pMain)->setText(DisplayLabel(m_aBound[i]->m_state.m_strLabel));
     // A label the rules give from the start (an effect type's parameter) replaces the
     // table's placeholder; later changes follow in ApplyStates.
     if (QLabel* label = m_aWidgets[i].m_pLabel)
-      label->setText(QString::fromStdString(m_aBound[i]->m_state.m_strLabel));
+      label->setText(DisplayLabel(m_aBound[i]->m_state.m_strLabel));
     if (m_fields[i].Binds()) BindField(static_cast<int>(i));
   }
   dialog.AddChangeHook([this](cControl* changed) { OnControlChanged(changed); });
@@ -287,10 +281,10 @@ void cFieldForm::ApplyStates(bool clamp) {
     if (bound.m_pControl) bound.m_pControl->Enable(live);
     else if (w.m_pMain) w.m_pMain->setEnabled(live);
     if (IsRuleText(field) && state.m_strLabel != bound.m_state.m_strLabel)
-      static_cast<QLabel*>(w.m_pMain)->setText(DisplayText(state.m_strLabel));
+      static_cast<QLabel*>(w.m_pMain)->setText(DisplayLabel(state.m_strLabel));
     if (w.m_pLabel) {
       w.m_pLabel->setEnabled(live);
-      if (state.m_strLabel != bound.m_state.m_strLabel) w.m_pLabel->setText(QString::fromStdString(state.m_strLabel));
+      if (state.m_strLabel != bound.m_state.m_strLabel) w.m_pLabel->setText(DisplayLabel(state.m_strLabel));
     }
     bound.m_state = std::move(state);
     if (w.m_pSide) w.m_pSide->setEnabled(live && SideButtonEnabled(static_cast<int>(i)));

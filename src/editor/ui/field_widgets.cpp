@@ -25,7 +25,21 @@ using K = record::eFieldKind;
 // Labels with a line longer than this many characters are notes that wrap.
 constexpr int kLongLabel = 24;
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
+}  // namespace
+
+QString DisplayLabel(const std::string& utf8) {
+  // A table's Windows line breaks ("\r\n", and the "\n\r" some notes were written with)
+  // are one line break on screen, never a stray character at a line's start.
+  QString text = QString::fromStdString(utf8);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+namespace {
+
+QString Text(const char* utf8) { return DisplayLabel(utf8 ? utf8 : ""); }
 
 QWidget* MainWidget(const cFieldDesc& field, QWidget* parent, cFieldWidgets& w) {
   switch (field.m_eKind) {
@@ -88,6 +102,10 @@ QWidget* MainWidget(const cFieldDesc& field, QWidget* parent, cFieldWidgets& w) 
 bool HasLabelColumn(K kind) {
   return kind != K::Check && kind != K::Button && kind != K::Label && kind != K::Text;
 }
+
+// Kinds whose label the rules give (from the chosen formation or move type): the table
+// leaves it empty, yet the label stands there to be filled.
+bool LabelFromRules(K kind) { return kind == K::FormationParam || kind == K::MoveTypeParam; }
 
 }  // namespace
 
@@ -160,7 +178,8 @@ QWidget* BuildFieldWidgets(QWidget* parent, std::span<const cFieldDesc> fields, 
     // Inline beside a control of the same label (a kind and its number) it needs none.
     const bool repeated = field.m_bInline && i > 0 && fields[i - 1].m_szLabel && field.m_szLabel &&
                           std::string_view(fields[i - 1].m_szLabel) == field.m_szLabel;
-    const bool labelled = HasLabelColumn(field.m_eKind) && field.m_szLabel && *field.m_szLabel && !repeated;
+    const bool labelled = HasLabelColumn(field.m_eKind) &&
+                          (LabelFromRules(field.m_eKind) || (field.m_szLabel && *field.m_szLabel && !repeated));
     if (labelled) w.m_pLabel = new QLabel(Text(field.m_szLabel), groupHost);
     if (const char* side = SideButtonText(field.m_eKind)) {
       w.m_pSide = new QPushButton(QString::fromUtf8(side), groupHost);

@@ -3,7 +3,9 @@
 // titled groups of rows, a label before each control (a check box carries its own),
 // controls marked inline beside the one before them, and the side buttons of the kinds
 // that have one ("参照" of a path, "一覧" of a graphic, "_" of a variable).
+#include <QString>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "record/field_desc.h"
@@ -25,6 +27,10 @@ struct cFieldWidgets {
 // fields[i] (layout kinds get their label or frame as m_pMain).
 QWidget* BuildFieldWidgets(QWidget* parent, std::span<const record::cFieldDesc> fields,
                            std::vector<cFieldWidgets>& widgets);
+
+// A label text of a table or of the rules as a label shows it: its Windows line breaks
+// become line breaks.
+QString DisplayLabel(const std::string& utf8);
 
 // The text of a side button of kind, or nullptr when the kind has none.
 const char* SideButtonText(record::eFieldKind kind);

@@ -4,12 +4,14 @@
 #include <QString>
 
 #include "app/project.h"
+#include "app/project_copy.h"
 #include "model/palette/list_names.h"
 #include "model/variables/var_name.h"
 #include "text/cp932.h"
 #include "text/stored_path.h"
 #include "ui/ask_dialogs.h"
 #include "ui/beeper.h"
+#include "ui/file_dialog_room.h"
 #include "ui/graphic_list_dialog.h"
 #include "ui/message_box.h"
 #include "ui/window.h"
@@ -23,10 +25,12 @@ std::optional<std::filesystem::path> RunFileDialog(QWidget* owner, const record:
   QString patterns = QString::fromUtf8(chooser.m_szPattern);
   patterns.replace(';', ' ');
   const QString filter = QString::fromUtf8(chooser.m_szFilter) + " (" + patterns + ")";
-  const QString chosen = QFileDialog::getOpenFileName(owner, QString::fromUtf8(chooser.m_szTitle),
-                                                      QString::fromStdString(folder.string()), filter);
-  if (chosen.isEmpty()) return std::nullopt;
-  return std::filesystem::path(chosen.toStdString());
+  QFileDialog dialog(owner, QString::fromUtf8(chooser.m_szTitle), QString::fromStdString(folder.string()), filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  GiveFileDialogRoom(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
 }  // namespace
@@ -50,8 +54,8 @@ bool cFormContext::ChoosePath(QWidget* owner, const record::cFileChooserDesc& ch
   std::error_code ec;
   const std::filesystem::path root = std::filesystem::current_path(ec);
   const std::filesystem::path absolute = std::filesystem::absolute(*chosen, ec);
-  const std::filesystem::path relative = absolute.lexically_relative(root);
-  if (relative.empty() || *relative.begin() == "..") {
+  if (!app::InsideProjectFolder(absolute)) {
+    if (chooser.m_bOfferCopy) return CopyIntoProject(owner, chooser, absolute, stored);
     ShowErrorFor(owner, kOutsideProjectMessage, chosen->string().c_str());
     return false;
   }
@@ -61,6 +65,35 @@ bool cFormContext::ChoosePath(QWidget* owner, const record::cFileChooserDesc& ch
     return false;
   }
   stored = path;
+  return true;
+}
+
+bool cFormContext::CopyIntoProject(QWidget* owner, const record::cFileChooserDesc& chooser,
+                                   const std::filesystem::path& chosen, std::string& stored) {
+  const QString name = QString::fromStdString(chosen.string());
+  if (!MessageBoxes().AskYesNo(owner, QString::fromUtf8(kCopyIntoProjectQuestion).arg(name),
+                               QString::fromUtf8(kCopyIntoProjectCaption))) {
+    ShowErrorFor(owner, kOutsideProjectMessage, chosen.string().c_str());
+    return false;
+  }
+  app::cProjectCopy copy;
+  if (!app::PlanProjectCopy(chosen, chooser.m_szFolder, copy)) {
+    ShowErrorFor(owner, kUnstorableNameMessage, chosen.string().c_str());
+    return false;
+  }
+  // A different file of the same name is replaced only when the user says so.
+  if (copy.m_eTarget == app::eCopyTarget::OtherFile &&
+      !MessageBoxes().AskYesNo(owner,
+                               QString::fromUtf8(kReplaceInProjectQuestion)
+                                   .arg(QString::fromStdString(copy.m_target.string())),
+                               QString::fromUtf8(kCopyIntoProjectCaption)))
+    return false;
+  std::string error;
+  if (!app::MakeProjectCopy(copy, error)) {
+    ShowErrorFor(owner, kCopyFailedMessage, error.c_str());
+    return false;
+  }
+  stored = copy.m_strStored;
   return true;
 }
 

@@ -34,8 +34,9 @@ class cFormContext {
   int CharaExcBmpRows() const;
 
   // "参照": a file of chooser's kind, stored relative to the project folder. A file
-  // outside the project folder, or one whose name has no Shift-JIS form, is refused
-  // with a message. False when cancelled or refused.
+  // outside the project folder is refused with a message, unless the chooser offers to
+  // copy it in (media and pictures) and the user takes the offer; a name without a
+  // Shift-JIS form is refused. False when cancelled or refused.
   bool ChoosePath(QWidget* owner, const record::cFileChooserDesc& chooser, std::string& stored);
   // "_": renames variable number of scope (0 common, 1 stage) through "変数名の入力".
   // writeNow writes the common names at once (selectors of a fixed scope). No variable
@@ -52,6 +53,10 @@ class cFormContext {
   void SetBeeper(iBeeper* beeper) { m_pBeeper = beeper; }
 
  private:
+  // The offer to copy a file from outside into the chooser's folder; stored is the copy.
+  bool CopyIntoProject(QWidget* owner, const record::cFileChooserDesc& chooser, const std::filesystem::path& chosen,
+                       std::string& stored);
+
   app::cProject& m_project;
   bool m_bSubjectIsHero;
   flow::cListTextContext m_names;
@@ -64,5 +69,14 @@ inline constexpr const char* kOutsideProjectMessage =
     "プロジェクトフォルダの外にあるファイルは使えません！\n"
     "データファイルはプロジェクトフォルダの中に置いて下さい。\n%s";
 inline constexpr const char* kUnstorableNameMessage = "このファイル名はデータに保存できません！\n%s";
+// The offer for media and pictures outside the project (%1: the chosen file), the
+// question before a different file of the same name is replaced (%1: that file), and
+// the failed copy (%s: the reason).
+inline constexpr const char* kCopyIntoProjectQuestion =
+    "プロジェクトフォルダにコピーして使用しますか？\n%1";
+inline constexpr const char* kReplaceInProjectQuestion =
+    "同じ名前の別のファイルがあります。上書きしますか？\n%1";
+inline constexpr const char* kCopyIntoProjectCaption = "ファイルのコピー";
+inline constexpr const char* kCopyFailedMessage = "ファイルのコピーに失敗しました！\n%s";
 
 }  // namespace mn::editor

@@ -102,8 +102,9 @@ void cTextEdit::Load() {
   m_bEdited = false;
   const cTextState stored{*m_pVariable, 0, 0};
   m_previous = ApplyTextLimits(stored, stored, m_limits, true, false);
-  // A stored text over the limits is cut at once and written back on the next store.
-  m_bEdited = m_previous.m_strText != *m_pVariable;
+  // A stored text over the limits is cut at once, and the cut text is what the record
+  // holds from then on: what the field shows is what OK writes.
+  if (m_previous.m_strText != *m_pVariable) *m_pVariable = m_previous.m_strText;
   Show(FromRecordText(m_previous.m_strText));
 }
 

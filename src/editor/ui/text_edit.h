@@ -1,8 +1,9 @@
 #pragma once
 // A text field bound to a record text (CP932) with a buffer size, characters per line
 // and a line count. An edit that breaks the line count is undone; a stored text over
-// the limits is wrapped and cut when it is shown. The record text is written only
-// when the user changed it, so an untouched text keeps its exact bytes.
+// the limits is wrapped and cut when it is shown, and the record holds the cut text
+// from then on. Otherwise the record text is written only when the user changed it,
+// so an untouched text keeps its exact bytes.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "worldmap/world_map_commands.h"
 
+#include <QStatusBar>
 #include <QString>
 
 #include "app/project.h"
@@ -18,8 +19,12 @@ constexpr const char* kWriteFailed = "ファイルの保存に失敗しました
 
 void Save(cWorldMapWindow& window) {
   std::string error;
-  if (!worldmap::SaveWorldMapNow(window.Session(), error))
+  if (!worldmap::SaveWorldMapNow(window.Session(), error)) {
     ShowErrorFor(&window, "%s\n%s", kWriteFailed, error.c_str());
+    return;
+  }
+  // A save asks nothing and changes nothing on screen: the status bar says it was done.
+  window.statusBar()->showMessage(QString::fromUtf8(kSavedMessage));
 }
 
 void Clear(cWorldMapWindow& window, const char* question, void (worldmap::cWorldMapSession::*clear)()) {

@@ -6,6 +6,9 @@ namespace mn::editor {
 
 class cWorldMapWindow;
 
+// What the status bar says after a save of the world map.
+inline constexpr const char* kSavedMessage = "ワールドマップを保存しました（data\\WorldMap.dat）";
+
 void RegisterWorldMapCommands(cWorldMapWindow& window);
 
 }  // namespace mn::editor

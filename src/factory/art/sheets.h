@@ -22,6 +22,12 @@ cCanvas DrawWorldBack();
 enum eToolBar : int { kToolBarPen, kToolBarPltEdit, kToolBarPalette, kToolBarTestPlay, kToolBarWorldPalette };
 cCanvas DrawToolBar(int which);
 
+// The application icon, 64 x 64, and its own pictures for the 32 and 16 pixel sizes;
+// index 0 see-through.
+cCanvas DrawAppIcon();
+cCanvas DrawMediumAppIcon();
+cCanvas DrawSmallAppIcon();
+
 // A 16 x 16 sign: 0..7 lettered badges (! ? S G B X A Z), 8..11 arrows up, right, down,
 // left, then star, heart, key, flag, lock, bell, note and danger.
 void DrawSign(cCanvas& c, int x, int y, int k);

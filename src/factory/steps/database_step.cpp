@@ -100,7 +100,7 @@ model::cGameDatabase SampleDatabase() {
 
   // A short blade drawn from the shot sheet, swung forward then back.
   model::cSwordType sword;
-  sword.m_strName = Cp932("ショートソード");
+  sword.m_strName = Cp932("短剣");
   sword.m_strBmpLeft = sword.m_strBmpRight = "bmp\\Shot.bmp";
   sword.m_listPositions.clear();
   const int offsets[][3] = {{-20, -8, 1}, {-28, 0, 2}, {-20, 8, 1}};
@@ -151,6 +151,16 @@ model::cSystemData SampleSystem() {
                                     {15, kSoundCoin},  {16, kSoundDecide}};
   for (auto [slot, sound] : se) sys.m_astrSePaths[static_cast<std::size_t>(slot)] = kSampleSounds[sound].m_szPath;
   sys.m_anBgm = {1, 2, 2, 1};  // title, story, challenge, option: rows of the music table
+  // Menu texts hold at most eight bytes (four double-byte characters): the built-in
+  // texts that are longer get shorter words of the same meaning.
+  auto menu = [](auto& items, std::initializer_list<const char*> texts) {
+    std::size_t i = 0;
+    for (const char* text : texts) items[i++].m_strText = Cp932(text);
+  };
+  menu(sys.m_listTitleMenu, {"はじめる", "つづき", "挑戦", "フリー", "リプレイ", "設定", "おわる"});
+  menu(sys.m_listMapMenu, {"セーブ", "自動保存", "もどる", "タイトル"});
+  // The option menu's texts stand beside the items they name ("カラー" first).
+  menu(sys.m_listOptionMenu, {"カラー", "BGM", "SE", "順位登録", "登録名", "もどる"});
   return sys;
 }
 

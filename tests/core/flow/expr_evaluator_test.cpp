@@ -53,6 +53,15 @@ TEST(ExprEvaluator, MessagesInOrder) {
       {"hp = 10 % (0)", {DivZero("hp = 10 % 0")}},
       {"hp = (1 / 0) / 0", {DivZero("1 / 0"), DivZero("hp = 0 / 0")}},
       {"C1 = 10 / rand(0,0)", {DivZero("C1 = 10 / 0")}},
+      // A divisor is refused only when it is zero whatever the variables hold: one
+      // that depends on a variable or member passes, however the checker valued it.
+      {"C1 = 100 / (C2 - 1)", {}},
+      {"hp = 10 % (tg.v3 - 1)", {}},
+      {"C1 = 5 / ((S2 - 1) * 2)", {}},
+      {"C1 = 10 / rand(C2 - 1,0)", {}},
+      {"C1 = C2 / (5 - 5)", {DivZero("C1 = C2 / 0")}},
+      {"C1 = (C2 - 1) + 10 / 0", {DivZero("C1 = 0 + 10 / 0")}},
+      {"C1 = 10 / (C2 = 0)", {DivZero("C1 = 10 / 0")}},
       {"xx.hp = 1", {Object("xx")}},
       {".hp = 1", {Object("")}},
       {"1.5", {Object("1")}},

@@ -86,11 +86,14 @@ TEST(CommandRules, GraphicKindDecidesNumberAndOffsetRanges) {
   EXPECT_EQ(form.State("P2").m_nMin, -19);
   EXPECT_TRUE(form.State("P2").m_bEnabled);
   EXPECT_EQ(form.State("P1").m_nMax, 119);
+  EXPECT_TRUE(form.State("P1").m_bSideButton);
   form.Set("P0", 4);  // exclusive bitmaps: as many as the table has rows after row 0
   EXPECT_EQ(form.State("P1").m_nMax, 5);
   EXPECT_EQ(form.State("P2").m_nMax, 239);
+  EXPECT_FALSE(form.State("P1").m_bSideButton);  // no sheet of numbers to pick from
   form.Set("P0", 0);
   EXPECT_FALSE(form.State("P2").m_bEnabled);
+  EXPECT_TRUE(form.State("P1").m_bSideButton);
 }
 
 TEST(CommandRules, StatusOperationPercentFollowsTheChosenRow) {

@@ -27,15 +27,17 @@ TEST(BrokenStage, TornFilesAreReplacedByTheirWorkCopyAndOthersAreLeftAlone) {
     bool m_bWorkCopy;
     bool m_bReplaced;
     bool m_bBroken;
-    bool m_bLinked = false;  // the work copy is a hard link to the torn file itself
+    eStageFileState m_eState;  // what the inspection before the recovery finds
+    bool m_bLinked = false;    // the work copy is a hard link to the torn file itself
   };
+  using S = eStageFileState;
   const cCase cases[] = {
-      {"whole file", 513, true, false, false, false},
-      {"torn file with work copy", 513, false, true, true, true},
-      {"torn file without work copy is kept", 513, false, false, false, true},
-      {"torn file whose work copy is itself is kept", 513, false, false, false, true, true},
-      {"version 173 is never checked", 173, false, true, false, false},
-      {"version 174 is checked", 174, false, true, true, true},
+      {"whole file", 513, true, false, false, false, S::Whole},
+      {"torn file with work copy", 513, false, true, true, true, S::TornWithWorkCopy},
+      {"torn file without work copy is kept", 513, false, false, false, true, S::TornWithoutWorkCopy},
+      {"torn file whose work copy is itself is kept", 513, false, false, false, true, S::TornWithoutWorkCopy, true},
+      {"version 173 is never checked", 173, false, true, false, false, S::Whole},
+      {"version 174 is checked", 174, false, true, true, true, S::TornWithWorkCopy},
   };
   for (const cCase& c : cases) {
     test::cTestFolder folder;
@@ -47,6 +49,7 @@ TEST(BrokenStage, TornFilesAreReplacedByTheirWorkCopyAndOthersAreLeftAlone) {
       fs::create_directories("data/work");
       fs::create_hard_link("data/stg4/a.stg4_513", "data/work/a.stg4_513");
     }
+    EXPECT_EQ(InspectStageFile(".\\data\\stg4\\a.stg4_513"), c.m_eState) << c.m_szWhat;
     cRecoveryResult result = RecoverBrokenStage(".\\data\\stg4\\a.stg4_513");
     EXPECT_EQ(result.m_bBroken, c.m_bBroken) << c.m_szWhat;
     EXPECT_EQ(result.m_bRecovered, c.m_bReplaced) << c.m_szWhat;
@@ -63,44 +66,38 @@ TEST(BrokenStage, TornFilesAreReplacedByTheirWorkCopyAndOthersAreLeftAlone) {
 }
 
 // A save that died after the new stage file was in place leaves the previous file as
-// the work copy; one that died before leaves a copy of the file itself. Opening a
-// whole file clears both, keeping a copy that differs once, under an explicit name.
-TEST(BrokenStage, WorkCopyBesideAWholeFileIsRemovedOrKeptOnceAsBackup) {
+// the work copy; one that died before leaves a copy of the file itself. The work copy
+// is never newer than a whole file, so opening the file removes it without a word and
+// keeps nothing of it.
+TEST(BrokenStage, WorkCopyBesideAWholeFileIsRemovedWithoutAWord) {
   struct cCase {
     const char* m_szWhat;
     const char* m_szWork;  // nullptr: a hard link to the stage file
-    bool m_bKept;
   };
   const std::string whole = StageBytes(513, true, "stage body");
   const cCase cases[] = {
-      {"same bytes", "same", false},
-      {"the stage file itself, linked", nullptr, false},
-      {"the previous stage", "previous", true},
+      {"same bytes", "same"},
+      {"the stage file itself, linked", nullptr},
+      {"the previous stage", "previous"},
   };
   for (const cCase& c : cases) {
     SCOPED_TRACE(c.m_szWhat);
     test::cTestFolder folder;
     test::WriteFile("data/stg4/a.stg4_513", whole);
-    test::WriteFile("data/work/a.stg4_513.bak", "an older backup");
     const std::string work = c.m_szWork == nullptr || std::string(c.m_szWork) == "same"
                                  ? whole
                                  : StageBytes(513, true, "previous body");
+    fs::create_directories("data/work");
     if (c.m_szWork == nullptr) fs::create_hard_link("data/stg4/a.stg4_513", "data/work/a.stg4_513");
     else test::WriteFile("data/work/a.stg4_513", work);
 
+    EXPECT_EQ(InspectStageFile(".\\data\\stg4\\a.stg4_513"), eStageFileState::Whole);
     const cRecoveryResult result = RecoverBrokenStage(".\\data\\stg4\\a.stg4_513");
     EXPECT_FALSE(result.m_bBroken);
+    EXPECT_TRUE(result.m_strMessage.empty());
     EXPECT_FALSE(fs::exists("data/work/a.stg4_513"));
+    EXPECT_FALSE(fs::exists("data/work/a.stg4_513.bak"));
     EXPECT_EQ(test::ReadFile("data/stg4/a.stg4_513"), whole);
-    EXPECT_EQ(test::ReadFile("data/work/a.stg4_513.bak"), c.m_bKept ? work : "an older backup");
-    if (c.m_bKept) {
-      EXPECT_EQ(result.m_strCaption, "ファイルの復旧");
-      EXPECT_EQ(result.m_strMessage,
-                "ステージファイル .\\data\\stg4\\a.stg4_513 の作業用ファイル data\\work\\a.stg4_513 が残っていました。"
-                "ステージファイルは壊れていないため、作業用ファイルは data\\work\\a.stg4_513.bak として残しました。");
-    } else {
-      EXPECT_TRUE(result.m_strMessage.empty());
-    }
   }
 }
 

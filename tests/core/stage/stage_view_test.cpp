@@ -70,6 +70,34 @@ TEST_F(cViewFixture, AnEmptyStageShowsGridGuidesAndBlackCells) {
   EXPECT_EQ(At(304, 479), kGuideColour);
 }
 
+// Scrolled to its far corner, an 80 x 20 stage ends inside the view: the grid stops
+// at its last cell, and no tool frame reaches past it.
+TEST_F(cViewFixture, GridAndToolFramesEndAtTheStagesLastCell) {
+  ASSERT_TRUE(stage.SetSize(80, 20, 0, 0));
+  cViewToolState tool;
+  tool.m_nTool = 0;
+  tool.m_nBrushWidth = 2;
+  tool.m_nBrushHeight = 1;
+  tool.m_nMouseX = 80;  // the first column past the stage
+  tool.m_nMouseY = 19;
+  DrawStageView(view, &stage, 70, 10, sources, &tool);  // columns 70..79, rows 10..19 shown
+  EXPECT_EQ(At(288, 100), media::kWhite);  // column 79's left edge
+  EXPECT_EQ(At(319, 100), media::kWhite);  // the closing line of the last column
+  EXPECT_EQ(At(320, 100), media::kBlack);
+  EXPECT_EQ(At(352, 100), media::kBlack);  // no grid over the cells beyond
+  EXPECT_EQ(At(100, 319), media::kWhite);
+  EXPECT_EQ(At(100, 320), media::kBlack);
+  EXPECT_EQ(At(100, 352), media::kBlack);
+  for (int x = 318; x < 640; ++x) EXPECT_NE(At(x, 300), kToolFrameColour) << x;  // mouse outside: no frame
+  // A brush two cells wide at the last column is framed up to the stage's edge only.
+  tool.m_nMouseX = 79;
+  DrawStageView(view, &stage, 70, 10, sources, &tool);
+  EXPECT_EQ(At(288, 300), kToolFrameColour);
+  EXPECT_EQ(At(300, 288), kToolFrameColour);
+  EXPECT_NE(At(336, 288), kToolFrameColour);
+  EXPECT_NE(At(352, 300), kToolFrameColour);
+}
+
 TEST_F(cViewFixture, EntriesAreDrawnAtTheirCellsRelativeToTheScrollPosition) {
   stage.m_layerBlocks.Set(stage.CellIndex(3, 2), std::make_shared<const model::cEdBlock>([] {
                             model::cEdBlock block;

@@ -20,6 +20,10 @@ bool IsSelector(K kind) {
          kind == K::StatusRow || kind == K::SettingRow || kind == K::SettingValue;
 }
 
+bool IsNumberEdit(K kind) {
+  return kind == K::Number || kind == K::Graphic || kind == K::FormationParam || kind == K::MoveTypeParam;
+}
+
 bool MaskHas(std::uint32_t mask, std::int64_t v) { return v >= 0 && v < 32 && (mask & (1u << v)) != 0; }
 
 const char* TextFor(K kind) {
@@ -38,6 +42,15 @@ cMirroredEdit::cMirroredEdit(cFieldForm& form, record::cFieldRecord& expected, c
       if (key) m_controllers.insert(key);
   }
   for (const record::cForceRule& force : rules.Forces()) m_controllers.insert(force.m_szController);
+  // A number is held as the form shows it from the start: within its control's range.
+  const record::cFormValues values = Expected();
+  for (const cFieldDesc& f : form.Fields()) {
+    if (!f.Binds() || !IsNumberEdit(f.m_eKind)) continue;
+    const record::cFieldRef ref = record::FindField(m_expected, f);
+    const record::cFieldState state = m_rules.State(f, values);
+    if (ref.IsNumber() && !ref.m_bDouble && state.m_nMin <= state.m_nMax)
+      ref.SetInt(std::clamp(ref.Int(), state.m_nMin, state.m_nMax));
+  }
 }
 
 int cMirroredEdit::Run() {

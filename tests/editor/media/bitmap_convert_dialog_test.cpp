@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
 #include <filesystem>
+#include <string_view>
 
 #include "app/editor_app.h"
 #include "editor/ui/ui_test_support.h"
@@ -132,6 +135,36 @@ TEST_F(BitmapConvertDialog, TheToolsMenuOpensIt) {
   });
   EXPECT_TRUE(window->SendCommand(kCmdBitmapConverter));
   EXPECT_TRUE(seen);
+}
+
+// The explanation and the line-colour note show whole: every wrapped line has the room
+// it needs at the width the dialog opens with, and the note's line break is a line
+// break, not a stray character at the start of its second line.
+TEST_F(BitmapConvertDialog, TheExplanationAndTheLineColourNoteShowWhole) {
+  Run({}, [&](cBitmapConvertDialog& dialog) {
+    QApplication::processEvents();
+    int notes = 0;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+      if (!label->wordWrap() || !label->isVisible()) continue;
+      ++notes;
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+      EXPECT_FALSE(label->text().contains(QLatin1Char('\r')));
+      for (const QString& line : label->text().split(QLatin1Char('\n')))
+        EXPECT_FALSE(line.startsWith(QLatin1Char(' ')) || line.startsWith(QChar(0x3000)));
+    }
+    EXPECT_EQ(notes, 2);
+    const auto fields = dialog.Form().Fields();
+    int noteIndex = -1;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      if (fields[i].m_eKind == record::eFieldKind::Label && std::string_view(fields[i].m_szLabel).starts_with("※色番号"))
+        noteIndex = static_cast<int>(i);
+    ASSERT_GE(noteIndex, 0);
+    const auto* note = qobject_cast<QLabel*>(dialog.Form().Widgets(noteIndex).m_pMain);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("※色番号10～15がミルネスタにおける線色です。\n"
+                                           "線色は、オプションモードでカラーが変更されても変化しません。"));
+  });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 #include "app/editor_windows.h"
 #include "editor/settings/sheet_driver.h"
@@ -19,6 +20,7 @@
 #include "entries/entry_editor.h"
 #include "media/bgm_player.h"
 #include "media/sound_preview.h"
+#include "model/database/database_forms.h"
 #include "model/options/project_option.h"
 #include "model/options/project_option_forms.h"
 #include "model/system/font_names.h"
@@ -39,6 +41,7 @@
 #include "ui/spin_edit.h"
 #include "stage/stage_settings_pages.h"
 #include "stage/stage_settings_rules.h"
+#include "support/test_folder.h"
 #include "text/cp932.h"
 #include "ui/ask_dialogs.h"
 #include "ui/form_context.h"
@@ -154,6 +157,54 @@ TEST_F(SettingsWindows, AGameProgramOutsideTheProjectIsRefused) {
   EXPECT_EQ(Project().m_options.m_strGameExe, "");
 }
 
+// A sound chosen outside the project may be copied into the folder its chooser opens
+// in; the project then names the copy. "いいえ" keeps the refusal, and a different file
+// of the same name is replaced only when the user says so.
+TEST_F(SettingsWindows, MediaFromOutsideTheProjectAreCopiedInWhenTheUserSaysSo) {
+  const std::filesystem::path outside =
+      std::filesystem::temp_directory_path() / ("milnesta-outside-" + std::to_string(::getpid())) / "boom.wav";
+  mn::test::WriteFile(outside, "RIFF boom");
+  m_chosen = outside;
+  const QString offer = QString::fromUtf8(kCopyIntoProjectQuestion).arg(QString::fromStdString(outside.string()));
+  const QString refusal = QString::asprintf(kOutsideProjectMessage, outside.string().c_str());
+  struct cCase {
+    const char* m_szWhat;
+    const char* m_szThere;  // what wave/boom.wav holds before; nullptr: no such file
+    std::vector<bool> m_abAnswers;
+    bool m_bChosen;
+    const char* m_szAfter;  // what wave/boom.wav holds after; nullptr: no such file
+    int m_nBoxes;           // questions and messages shown
+  };
+  const cCase cases[] = {
+      {"declined", nullptr, {false}, false, nullptr, 2},
+      {"copied", nullptr, {true}, true, "RIFF boom", 1},
+      {"the same file is there already", "RIFF boom", {true}, true, "RIFF boom", 1},
+      {"another file of the name is kept", "RIFF other", {true, false}, false, "RIFF other", 2},
+      {"another file of the name is replaced", "RIFF other", {true, true}, true, "RIFF boom", 2},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.m_szWhat);
+    std::filesystem::remove("wave/boom.wav");
+    if (c.m_szThere) mn::test::WriteFile("wave/boom.wav", c.m_szThere);
+    m_boxes.m_astrTexts.clear();
+    m_boxes.m_abAnswers = c.m_abAnswers;
+    std::string stored = "unchanged";
+    EXPECT_EQ(m_context->ChoosePath(m_pStage, model::SoundFileChooser(), stored), c.m_bChosen);
+    EXPECT_EQ(stored, c.m_bChosen ? "wave\\boom.wav" : "unchanged");
+    if (c.m_szAfter) {
+      EXPECT_EQ(mn::test::ReadFile("wave/boom.wav"), c.m_szAfter);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists("wave/boom.wav"));
+    }
+    ASSERT_EQ(static_cast<int>(m_boxes.m_astrTexts.size()), c.m_nBoxes);
+    EXPECT_EQ(m_boxes.m_astrTexts[0], offer);
+    if (!c.m_abAnswers[0]) {
+      EXPECT_EQ(m_boxes.m_astrTexts[1], refusal);
+    }
+  }
+  std::filesystem::remove_all(outside.parent_path());
+}
+
 TEST_F(SettingsWindows, SystemSettingsWriteTheirPagesAndKeepAMissingFont) {
   const std::string before = FileBytes("data/System.dat");
   ASSERT_TRUE(test::AnswerSheet([&] { RunSystemSettings(m_pStage, Project(), &*m_context); },
@@ -216,6 +267,28 @@ TEST_F(SettingsWindows, SystemSettingsWriteTheirPagesAndKeepAMissingFont) {
   EXPECT_EQ(written.m_listIni[4].m_nKind, 1);
   EXPECT_EQ(written.m_astrTerms[27], text::Cp932("F3で登録"));
   EXPECT_EQ(Project().m_system.m_nFont, font);
+}
+
+// A stored text longer than its field is shown cut, and the cut text is what OK writes:
+// the field never shows one text while the file keeps another.
+TEST_F(SettingsWindows, AStoredTextOverItsLimitIsShownAndWrittenCut) {
+  Project().m_system.m_listTitleMenu[0].m_strText = text::Cp932("はじめから");  // 10 bytes in 8
+  Project().m_system.m_listStatus[1].m_strLabel = text::Cp932("とても長いスコアの文字");
+  QString shown, label;
+  ASSERT_TRUE(test::AnswerSheet([&] { RunSystemSettings(m_pStage, Project(), &*m_context); },
+                                [&](cSheetDriver& d) {
+                                  d.Page(3).show();
+                                  shown = d.Widget<QLineEdit>(3, "m_strText", "m_listTitleMenu[0]")->text();
+                                  label = d.Widget<QLineEdit>(3, "m_strLabel", "m_listStatus[1]")->text();
+                                  d.Ok();
+                                }));
+  EXPECT_EQ(shown, QStringLiteral("はじめか"));
+  EXPECT_EQ(label, QStringLiteral("とても長いスコア"));
+  model::cSystemData written;
+  ASSERT_TRUE(record::LoadRecord(written, "data\\System.dat"));
+  EXPECT_EQ(written.m_listTitleMenu[0].m_strText, text::Cp932("はじめか"));
+  EXPECT_EQ(written.m_listStatus[1].m_strLabel, text::Cp932("とても長いスコア"));
+  EXPECT_EQ(Project().m_system.m_listTitleMenu[0].m_strText, text::Cp932("はじめか"));
 }
 
 TEST_F(SettingsWindows, StageSettingsFollowTheirRulesAndApplyTheSize) {

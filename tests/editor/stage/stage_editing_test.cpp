@@ -295,7 +295,10 @@ TEST_F(cStageEditing, StatusBarWheelAndInitialViewFollowTheStage) {
     QApplication::sendEvent(m_pView, &wheel);
     EXPECT_EQ(m_pView->FirstColumn(), c.column) << c.delta;
     EXPECT_EQ(m_pView->FirstRow(), c.row) << c.delta;
+    // The mouse rests over the view's first cell: the coordinates follow the scroll.
+    EXPECT_EQ(m_pWindow->statusBar()->currentMessage(), QStringLiteral("座標 (%1,%2)").arg(c.column).arg(c.row));
   }
+
   // The scroll keys: arrows a cell, Page Up / Down a vertical page, Home / End a
   // horizontal page.
   {
@@ -329,6 +332,18 @@ TEST_F(cStageEditing, StatusBarWheelAndInitialViewFollowTheStage) {
             QStringLiteral("座標 (%1,%2)").arg(column - 4).arg(m_pView->FirstRow() + 3));
   // The bars end at the stage's last whole view.
   EXPECT_EQ(m_pWindow->ViewArea()->ScrollBar(Qt::Horizontal)->maximum(), 100 - m_pView->width() / 32);
+
+  // A stage smaller than the view: past its last cell the bar names no cell.
+  stage.SetSize(8, 6, 0, 0);
+  Session().StageReplaced();
+  ASSERT_GT(m_pView->width(), 9 * 32);
+  ASSERT_GT(m_pView->height(), 7 * 32);
+  Move(7, 5);
+  EXPECT_EQ(m_pWindow->statusBar()->currentMessage(), QStringLiteral("座標 (7,5)"));
+  Move(8, 5);
+  EXPECT_EQ(m_pWindow->statusBar()->currentMessage(), QString());
+  Move(7, 6);
+  EXPECT_EQ(m_pWindow->statusBar()->currentMessage(), QString());
 }
 
 TEST_F(cStageEditing, TheRenderedViewHasTheGuidesAndTheGrid) {

@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <unistd.h>
 
 #include "app/editor_app.h"
 #include "model/palette/palette_files.h"
@@ -21,6 +25,7 @@
 #include "stage/stage_command_ids.h"
 #include "stage/stage_file.h"
 #include "stage/stage_file_commands.h"
+#include "stage/stage_paths.h"
 #include "stage/stage_save.h"
 #include "stage/undo_history.h"
 #include "support/test_folder.h"
@@ -438,6 +443,78 @@ TEST_F(StageFileCommands, ClosingWhileAStageLoadsCancelsTheLoad) {
   // The close goes on once the command has returned.
   EXPECT_TRUE(closed.wait(2000));
   EXPECT_FALSE(m_window->isVisible());
+}
+
+// The file menu: no two items share a mnemonic, and it ends with "終了" (Ctrl+Q), which
+// asks the save questions of a close and quits.
+TEST_F(StageFileCommands, FileMenuHasOneMnemonicPerItemAndEndsWithQuit) {
+  QMenu* file = m_window->menuBar()->actions().front()->menu();
+  ASSERT_NE(file, nullptr);
+  std::set<QChar> mnemonics;
+  QAction* last = nullptr;
+  for (QAction* action : file->actions()) {
+    if (action->isSeparator()) continue;
+    const QString text = action->text();
+    const qsizetype amp = text.indexOf(QLatin1Char('&'));
+    ASSERT_GE(amp, 0) << text.toStdString();
+    EXPECT_TRUE(mnemonics.insert(text.at(amp + 1).toUpper()).second) << text.toStdString();
+    last = action;
+  }
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->text().startsWith(QStringLiteral("終了(&X)"))) << last->text().toStdString();
+  EXPECT_EQ(last->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+
+  OpenDefaultStage();
+  PlaceBlock(5, 5);
+  QSignalSpy closed(m_window, &cStageWindow::Closed);
+  m_boxes.m_eChoice = eBoxAnswer::Cancel;
+  last->trigger();
+  QApplication::processEvents();
+  ASSERT_FALSE(m_boxes.m_astrTexts.empty());
+  EXPECT_EQ(m_boxes.m_astrTexts[0], QString::fromUtf8(stage::kStageChangedQuestion));
+  EXPECT_EQ(closed.count(), 0);
+  EXPECT_TRUE(m_window->isVisible());
+  m_boxes.m_eChoice = eBoxAnswer::No;
+  last->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(closed.count(), 1);
+}
+
+// A stage file is saved and opened only inside the project folder: a file chosen
+// outside it is refused with a message, and nothing is written or opened.
+TEST_F(StageFileCommands, AStageFileOutsideTheProjectIsNeitherSavedNorOpened) {
+  OpenDefaultStage();
+  PlaceBlock(5, 5);
+  const QString title = Title();
+  const fs::path outside = fs::absolute("../outside-" + std::to_string(::getpid()) + "/x.stg4_513");
+  const QString refusal = QString::fromStdString(stage::OutsideProjectStageText(outside));
+  m_answer = outside;
+  m_boxes.m_astrTexts.clear();
+  m_window->SendCommand(kCmdSaveStageAs);
+  EXPECT_FALSE(fs::exists(outside));
+  ASSERT_FALSE(m_boxes.m_astrTexts.empty());
+  EXPECT_EQ(m_boxes.m_astrTexts.back(), refusal);
+  EXPECT_EQ(Title(), title);
+  EXPECT_TRUE(Doc().m_bStageModified);
+
+  fs::create_directories(outside.parent_path());
+  fs::copy_file(text::NativePath(kDefaultStage), outside);
+  m_boxes.m_astrTexts.clear();
+  m_window->SendCommand(kCmdOpenStage);
+  ASSERT_FALSE(m_boxes.m_astrTexts.empty());
+  EXPECT_EQ(m_boxes.m_astrTexts.back(), refusal);
+  EXPECT_EQ(Title(), title);
+
+  // The template of a new stage: refused the same way, the field keeps its path.
+  m_boxes.m_astrTexts.clear();
+  WithNewStageDialog([&](cNewStageDialog& dialog) {
+    const QString before = dialog.TemplateEdit()->text();
+    dialog.RunCommand(kNewStageBrowseTemplate);
+    EXPECT_EQ(dialog.TemplateEdit()->text(), before);
+  });
+  ASSERT_FALSE(m_boxes.m_astrTexts.empty());
+  EXPECT_EQ(m_boxes.m_astrTexts.back(), refusal);
+  fs::remove_all(outside.parent_path());
 }
 
 }  // namespace

@@ -43,7 +43,10 @@ class cRecordedBoxes : public iMessageBoxes {
   bool AskYesNo(QWidget*, const QString& text, const QString& caption) override {
     m_astrTexts.push_back(text);
     m_astrCaptions.push_back(caption);
-    return m_bAnswer;
+    if (m_abAnswers.empty()) return m_bAnswer;
+    const bool answer = m_abAnswers.front();
+    m_abAnswers.erase(m_abAnswers.begin());
+    return answer;
   }
   eBoxAnswer AskYesNoCancel(QWidget*, const QString& text, const QString& caption) override {
     m_astrTexts.push_back(text);
@@ -53,6 +56,7 @@ class cRecordedBoxes : public iMessageBoxes {
   std::vector<QString> m_astrTexts;
   std::vector<QString> m_astrCaptions;
   bool m_bAnswer = true;
+  std::vector<bool> m_abAnswers;  // answers to the next yes/no questions, in order, before m_bAnswer
   eBoxAnswer m_eChoice = eBoxAnswer::Cancel;
   eBoxIcon m_eLastIcon = eBoxIcon::Warning;  // of the last box shown
 };

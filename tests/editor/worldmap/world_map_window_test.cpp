@@ -35,6 +35,7 @@
 #include "worldmap/event_palette_window.h"
 #include "worldmap/world_event_dialog.h"
 #include "worldmap/world_map_command_ids.h"
+#include "worldmap/world_map_commands.h"
 #include "worldmap/world_map_file.h"
 #include "worldmap/world_map_opener.h"
 #include "worldmap/world_map_settings_dialog.h"
@@ -412,6 +413,18 @@ TEST_F(cWorldMapEditing, ClosingAsksAndNoReadsTheSavedMapAgainWhileYesSavesIt) {
   ASSERT_TRUE(worldmap::ReloadWorldMap(saved));
   EXPECT_EQ(saved.Cell(0, 0), 9);
   EXPECT_EQ(Project().m_worldMap.Cell(0, 0), 9);
+}
+
+// A save asks nothing: the status bar says it was done.
+TEST_F(cWorldMapEditing, SavingSaysSoInTheStatusBar) {
+  Session().PickChip(9);
+  Click(0, 0);
+  ASSERT_TRUE(m_pWindow->SendCommand(kWmCmdSave));
+  EXPECT_EQ(m_pWindow->statusBar()->currentMessage(), QString::fromUtf8(kSavedMessage));
+  worldmap::cWorldMap saved;
+  ASSERT_TRUE(worldmap::ReloadWorldMap(saved));
+  EXPECT_EQ(saved.Cell(0, 0), 9);
+  EXPECT_TRUE(m_boxes.m_astrTexts.empty());
 }
 
 TEST_F(cWorldMapEditing, WhileOpenTheWorldMapIsTheFrontEditor) {

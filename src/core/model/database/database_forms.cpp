@@ -11,12 +11,12 @@ namespace {
 
 using C = record::eFieldKind;
 
-const cFileChooserDesc kExcBmpChooser{"bmp\\chara_sp\\", "BitmapFile ( *.bmp )", "*.bmp", "専用bmpの選択"};
-const cFileChooserDesc kSwordChooser{"bmp\\sword\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
-const cFileChooserDesc kEffectChooser{"bmp\\effect\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
-const cFileChooserDesc kPictureChooser{"bmp\\picture\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択"};
-const cFileChooserDesc kSoundChooser{"wave", "WaveFile ( *.wav )", "*.wav", "効果音の選択"};
-const cFileChooserDesc kBgmChooser{"bgm\\", "BgmFile ( *.mid;*.ogg )", "*.mid;*.ogg", "BGMの選択"};
+const cFileChooserDesc kExcBmpChooser{"bmp\\chara_sp\\", "BitmapFile ( *.bmp )", "*.bmp", "専用bmpの選択", true};
+const cFileChooserDesc kSwordChooser{"bmp\\sword\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択", true};
+const cFileChooserDesc kEffectChooser{"bmp\\effect\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択", true};
+const cFileChooserDesc kPictureChooser{"bmp\\picture\\", "BitmapFile ( *.bmp )", "*.bmp", "ビットマップの選択", true};
+const cFileChooserDesc kSoundChooser{"wave", "WaveFile ( *.wav )", "*.wav", "効果音の選択", true};
+const cFileChooserDesc kBgmChooser{"bgm\\", "BgmFile ( *.mid;*.ogg )", "*.mid;*.ogg", "BGMの選択", true};
 
 // A stored path with its "参照" chooser.
 constexpr cFieldDesc Path(const char* key, const char* label, const cFileChooserDesc& chooser) {

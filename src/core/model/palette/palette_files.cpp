@@ -93,6 +93,14 @@ bool ReadStagePaletteBytes(cStagePalette& palette, const record::cOpenedFile& fi
   return true;
 }
 
+bool ReadStagePaletteAsStored(cStagePalette& palette, const record::cOpenedFile& file, std::string* error) {
+  cStagePalette fresh;
+  if (!ReadFileBody(file, error, [&fresh](record::cByteReader& in) { ReadStagePaletteLists(fresh, in); }))
+    return false;
+  palette = std::move(fresh);
+  return true;
+}
+
 bool LoadStagePaletteFile(cStagePalette& palette, std::string_view storedPath, const cCommonPalette& common,
                           const cProjectOption& options, const cEntryContext& context, std::string* error) {
   record::cOpenedFile file;

@@ -42,6 +42,9 @@ bool ReadStagePaletteBytes(cStagePalette& palette, const record::cOpenedFile& fi
                            const cProjectOption& options, const cEntryContext& context, std::string* error);
 bool LoadStagePaletteFile(cStagePalette& palette, std::string_view storedPath, const cCommonPalette& common,
                           const cProjectOption& options, const cEntryContext& context, std::string* error);
+// The lists exactly as the file stores them, for inspecting a file without its
+// project: nothing is reset, refreshed or normalised.
+bool ReadStagePaletteAsStored(cStagePalette& palette, const record::cOpenedFile& file, std::string* error);
 bool StagePaletteFileBytes(const cStagePalette& palette, std::string& bytes, std::string* error);
 bool SaveStagePaletteFile(const cStagePalette& palette, std::string_view storedPath, std::string* error);
 
