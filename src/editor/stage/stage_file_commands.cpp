@@ -15,6 +15,7 @@
 #include "stage/stage_command_ids.h"
 #include "stage/stage_file_dialog.h"
 #include "stage/stage_loader.h"
+#include "stage/stage_paths.h"
 #include "stage/stage_save.h"
 #include "stage/stage_saver.h"
 #include "stage/stage_window.h"
@@ -136,7 +137,14 @@ void cStageFileCommands::CancelLoad() {
 
 void cStageFileCommands::OpenStage() {
   const std::optional<std::filesystem::path> chosen = Choose(stage::OpenStageRequest());
-  if (!chosen || !ConfirmReplace()) return;
+  if (!chosen) return;
+  // A file the project cannot hold is refused before the changed stage is asked about.
+  if (std::string stored; !stage::StoredStagePathOf(*chosen, stored)) {
+    MessageBoxes().Show(&m_window, QString::fromStdString(stage::OutsideProjectStageText(*chosen)),
+                        QString::fromUtf8(stage::kErrorCaption));
+    return;
+  }
+  if (!ConfirmReplace()) return;
   m_bCancelLoad = false;
   app::cProject& project = m_window.Project();
   const stage::cStageRecords records = Records();

@@ -371,6 +371,10 @@ TEST_F(SettingsWindows, ASizeChangeSaysWhatItRemovesKeepsTheHeroAndIsUndone) {
   stage.m_nUndoLevels = 3;
   Project().m_undo = stage::cUndoHistory([] { return 1e12; });
   Project().m_undo.SetupUndoHistory(stage);
+  // The scroll limits inside the page's ranges: its fields would otherwise store them
+  // clamped on OK, a change of the settings that the size's undo step does not cover.
+  stage.m_nScrollMaxX = 19;
+  stage.m_nScrollMaxY = 14;
   const int width = stage.m_nWidth;
   const auto [heroX, heroY] = stage.FindHero();
   ASSERT_GE(heroX, 0);

@@ -375,12 +375,17 @@ TEST_F(StageFileCommands, EveryCommandThatReplacesAChangedStageAsksFirst) {
        [&] {
          Project().m_editConfig.m_nNewStagePalette = stage::kNewPaletteEmpty;
          m_boxes.m_bAnswer = true;  // "新規作成の確認": yes
-         QTimer::singleShot(0, [] {
-           if (auto* dialog = dynamic_cast<cNewStageDialog*>(QApplication::activeModalWidget()))
+         // The dialog comes after the question (and a save); OK creates the stage.
+         QTimer poll;
+         poll.setInterval(10);
+         QObject::connect(&poll, &QTimer::timeout, [&poll] {
+           if (auto* dialog = dynamic_cast<cNewStageDialog*>(QApplication::activeModalWidget())) {
+             poll.stop();
              dialog->RunCommand(kNewStageOk);
+           }
          });
+         poll.start();
          EXPECT_TRUE(m_window->SendCommand(kCmdNewStage));
-         QApplication::processEvents();  // no dialog came: the check goes by now
        },
        [&] { return Doc().m_bStageOpen && Doc().m_strStagePath.empty(); }},
   };
@@ -505,8 +510,10 @@ TEST_F(StageFileCommands, AStageFileOutsideTheProjectIsNeitherSavedNorOpened) {
   EXPECT_EQ(m_boxes.m_astrTexts.back(), refusal);
   EXPECT_EQ(Title(), title);
 
-  // The template of a new stage: refused the same way, the field keeps its path.
+  // The template of a new stage: refused the same way, the field keeps its path. The
+  // changed stage is let go at the question that comes first.
   m_boxes.m_astrTexts.clear();
+  m_boxes.m_eChoice = eBoxAnswer::No;
   WithNewStageDialog([&](cNewStageDialog& dialog) {
     const QString before = dialog.TemplateEdit()->text();
     dialog.RunCommand(kNewStageBrowseTemplate);

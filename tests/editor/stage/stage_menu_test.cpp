@@ -32,16 +32,15 @@ TEST(StageMenu, EveryToolAndPaletteHasAKeyAndNoKeyIsTakenTwice) {
   for (const auto& [key, command] : owner) withKeys.insert(command);
   for (int command : wanted) EXPECT_TRUE(withKeys.count(command)) << command;
 
-  // The accelerators other windows and lists hold (the palette lists' clipboard keys,
-  // leaving the editor) stay theirs.
-  for (const char* reserved : {"Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+I", "Del", "Ctrl+Q"})
+  // The accelerators the palette lists hold (their clipboard keys) stay theirs.
+  for (const char* reserved : {"Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+I", "Del"})
     EXPECT_EQ(owner.count(QKeySequence(QString::fromUtf8(reserved)).toString()), 0u) << reserved;
   // The system's own keys keep their commands.
   const std::pair<const char*, int> own[] = {{"Ctrl+N", kCmdNewStage}, {"Ctrl+O", kCmdOpenStage},
                                              {"Ctrl+S", kCmdSaveStage}, {"Ctrl+Z", kCmdUndo},
                                              {"Ctrl+Y", kCmdRedo},      {"F5", kCmdTestPlay},
                                              {"Ctrl+T", kCmdTestPlay},  {"F7", kCmdTestPlayAll},
-                                             {"Ctrl+G", kCmdTestPlayAll}};
+                                             {"Ctrl+G", kCmdTestPlayAll}, {"Ctrl+Q", kCmdQuit}};
   for (const auto& [key, command] : own) EXPECT_EQ(owner[QKeySequence(QString::fromUtf8(key)).toString()], command) << key;
 }
 

@@ -21,9 +21,15 @@ inline ::testing::AssertionResult FocusIn(QWidget* window, QWidget* target) {
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window, 5000))
     return ::testing::AssertionFailure() << "the window did not become active";
-  target->setFocus(Qt::OtherFocusReason);
-  if (!target->hasFocus()) return ::testing::AssertionFailure() << "the widget did not take the focus";
-  return ::testing::AssertionSuccess();
+  // On a busy machine the window may still be settling: the focus is asked for again
+  // until the widget holds it.
+  for (int waited = 0; waited < 5000; waited += 10) {
+    target->setFocus(Qt::OtherFocusReason);
+    if (target->hasFocus()) return ::testing::AssertionSuccess();
+    QTest::qWait(10);
+    window->activateWindow();
+  }
+  return ::testing::AssertionFailure() << "the widget did not take the focus";
 }
 
 class cRecordedBoxes : public iMessageBoxes {
