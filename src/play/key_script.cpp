@@ -4,12 +4,20 @@
 #include <sstream>
 
 namespace mn::play {
+namespace {
+constexpr std::string_view kNames[kPlayKeyCount] = {"left", "right", "up", "down", "z", "x", "c",
+                                                    "v",    "a",     "s",  "d",    "f", "enter", "escape"};
+}  // namespace
 
 std::optional<ePlayKey> PlayKeyByName(std::string_view name) {
-  static constexpr std::string_view kNames[] = {"left", "right", "up", "down", "jump", "enter", "escape"};
   for (int key = 0; key < kPlayKeyCount; ++key)
     if (kNames[key] == name) return static_cast<ePlayKey>(key);
+  if (name == "jump") return kKeyZ;  // the name scripts used before the action keys had names
   return std::nullopt;
+}
+
+std::string_view PlayKeyName(ePlayKey key) {
+  return key >= 0 && key < kPlayKeyCount ? kNames[key] : std::string_view();
 }
 
 bool cKeyScript::Parse(std::string_view text, std::string& error) {

@@ -3,7 +3,7 @@
 // working folder is the project folder. When the play ends it reports to the editor.
 //
 // MILNESTA_PLAY_REPORT=FILE  writes a JSON report of the play when it ends
-// MILNESTA_PLAY_SECONDS=N    ends the play after N seconds
+// MILNESTA_PLAY_SECONDS=N    ends the play after 60 x N frames
 // MILNESTA_PLAY_INPUT=FILE   replays a key script ("FRAME KEY down|up" a line)
 // Without a display (or on Qt's offscreen platform) it plays headless, by the same rules.
 #include <chrono>
@@ -100,11 +100,10 @@ long long EpochMs() {
       .count();
 }
 
-// Headless: the same fixed steps, paced at 60 a second.
+// Headless: the same fixed steps, paced at the stage's frame rate.
 void RunHeadless(play::cPlaySession& session, play::cKeyScript& script, int seconds) {
   media::cSurface view;
   play::cPlayInput input;
-  const auto frame = std::chrono::microseconds(1000000 / 60);
   auto next = std::chrono::steady_clock::now();
   for (long long n = 0; session.Ended() == play::ePlayEnd::None; ++n) {
     script.Apply(n, input);
@@ -112,7 +111,7 @@ void RunHeadless(play::cPlaySession& session, play::cKeyScript& script, int seco
     session.Draw(view);
     if (n == 0) session.FirstFrameShown(EpochMs());
     if (seconds > 0 && n + 1 >= 60LL * seconds) session.End(play::ePlayEnd::Seconds);
-    next += frame;
+    next += std::chrono::microseconds(1000000 / session.FrameRate());
     std::this_thread::sleep_until(next);
   }
 }

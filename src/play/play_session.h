@@ -2,24 +2,28 @@
 // A test play from start to end: the project read through the core (database, system
 // data, common palette, options, the world map, the stage files), then one stage (the
 // program's argument, a stored stage path) or the whole game (no argument: the world
-// map, from which the hero enters the stages of its worlds). It steps frame by frame
-// and draws the game screen; what ended it and what happened go into the report.
+// map, from which the hero enters the stages of its worlds; clearing a world returns
+// to the map with it cleared, a death costs a life). It steps frame by frame and draws
+// the game screen; what ended it and what happened go into the report.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/project.h"
 #include "media/surface.h"
 #include "play/play_input.h"
-#include "play/stage_play.h"
+#include "play/world.h"
 #include "play/world_play.h"
 
 namespace mn::play {
 
-enum class ePlayEnd { None, Escape, Closed, Died, Seconds, Failed };
+enum class ePlayEnd { None, Quit, Closed, Died, Cleared, GameOver, Seconds, Failed };
 const char* PlayEndName(ePlayEnd end);
 
 class cPlaySession {
  public:
+  cPlaySession();
+  ~cPlaySession();
   // Reads the project in the current folder and starts the play that args name.
   // False with the reason (the session then only reports).
   bool Open(const std::vector<std::string>& args, std::string& error);
@@ -30,10 +34,17 @@ class cPlaySession {
   // Ends the play (the window closed, the time ran out, a failure); the first reason stays.
   void End(ePlayEnd why, const std::string& error = {});
   ePlayEnd Ended() const { return m_eEnd; }
+  // The report's "result": how the game ended, or "timeout" / "quit" for a play ended
+  // from outside.
+  const char* Result() const;
   long long Frame() const { return m_nFrame; }
   bool InStage() const { return m_bInStage; }
-  const cStagePlay& StagePlay() const { return m_stage; }
-  const cWorldPlay& WorldPlay() const { return m_world; }
+  const cWorld* Stage() const { return m_pWorld.get(); }
+  const cWorldPlay& WorldPlay() const { return m_map; }
+  const cGameState& Game() const { return m_game; }
+  // The frames per second the stage asks for ("フレームレート", 30..120; 60 otherwise and
+  // on the map): the window's and the headless play's pace.
+  int FrameRate() const;
   // The stored stage path being played (UTF-8), empty on the world map.
   const std::string& StagePath() const { return m_strStagePath; }
   // When the first frame showed (milliseconds since the epoch), for the report.
@@ -45,14 +56,26 @@ class cPlaySession {
 
  private:
   bool EnterStage(const std::string& storedCp932, std::string& error);
+  void StageEnded();
+  void LeaveStage();
+  void EnterWorld(const cEnteredWorld& world);
 
   app::cProject m_project;
   std::vector<std::string> m_args;
   bool m_bWholeGame = false;
   bool m_bInStage = false;
-  cWorldPlay m_world;
-  cStagePlay m_stage;
+  cGameState m_game;
+  std::array<std::int32_t, kVariableCount> m_anCommonAtStart{};
+  bool m_bTestPlay = true;
+  bool m_bConfirmAsked = false;  // after a clear: the next scene waits for Enter or Z
+  bool m_bConfirmHeld = true;
+  cMapProgress m_progress;
+  cWorldPlay m_map;
+  cEnteredWorld m_entered;
+  std::unique_ptr<cWorld> m_pWorld;
+  ePlayResult m_eResult = ePlayResult::None;  // the last stage's or the game's end
   std::string m_strStagePath;
+  std::string m_strStageStored;  // CP932, for a retry
   ePlayEnd m_eEnd = ePlayEnd::None;
   std::string m_strError;
   long long m_nFrame = 0;

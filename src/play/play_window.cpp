@@ -11,36 +11,37 @@
 namespace mn::play {
 namespace {
 
-constexpr int kFrameMicros = 1000000 / 60;
 // After a stall the game catches up at most this many frames at once.
 constexpr int kMaxCatchUp = 5;
 
+// The keyboard's keys of the game: the one table from Qt's keys to the game's.
+struct cKeyMapping {
+  int m_nQtKey;
+  ePlayKey m_eKey;
+};
+constexpr cKeyMapping kKeyboard[] = {
+    {Qt::Key_Left, kKeyLeft}, {Qt::Key_Right, kKeyRight}, {Qt::Key_Up, kKeyUp},       {Qt::Key_Down, kKeyDown},
+    {Qt::Key_Z, kKeyZ},       {Qt::Key_X, kKeyX},         {Qt::Key_C, kKeyC},         {Qt::Key_V, kKeyV},
+    {Qt::Key_A, kKeyA},       {Qt::Key_S, kKeyS},         {Qt::Key_D, kKeyD},         {Qt::Key_F, kKeyF},
+    {Qt::Key_Return, kKeyEnter}, {Qt::Key_Enter, kKeyEnter}, {Qt::Key_Escape, kKeyEscape},
+};
+
 std::optional<ePlayKey> KeyOf(int key) {
-  switch (key) {
-    case Qt::Key_Left: return kKeyLeft;
-    case Qt::Key_Right: return kKeyRight;
-    case Qt::Key_Up: return kKeyUp;
-    case Qt::Key_Down: return kKeyDown;
-    case Qt::Key_Z:
-    case Qt::Key_X:
-    case Qt::Key_Space: return kKeyJump;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return kKeyEnter;
-    case Qt::Key_Escape: return kKeyEscape;
-    default: return std::nullopt;
-  }
+  for (const cKeyMapping& mapping : kKeyboard)
+    if (mapping.m_nQtKey == key) return mapping.m_eKey;
+  return std::nullopt;
 }
 
 }  // namespace
 
 cPlayWindow::cPlayWindow(cPlaySession& session, cKeyScript& script, int seconds, std::function<void()> ended)
-    : m_session(session), m_script(script), m_nLastFrame(seconds > 0 ? 60LL * seconds : -1),
+    : m_session(session), m_script(script), m_nSeconds(seconds),
       m_fnEnded(std::move(ended)) {
   setWindowTitle(QStringLiteral("テストプレイ"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(640, 480);
   m_timer.setTimerType(Qt::PreciseTimer);
-  m_timer.setInterval(kFrameMicros / 1000);
+  m_timer.setInterval(1000 / 120);
   connect(&m_timer, &QTimer::timeout, this, [this] { Tick(); });
   m_clock.start();
   m_session.Draw(m_view);
@@ -48,19 +49,16 @@ cPlayWindow::cPlayWindow(cPlaySession& session, cKeyScript& script, int seconds,
 }
 
 void cPlayWindow::Tick() {
-  // Fixed steps of 1/60 s against the clock, whatever the timer's jitter.
-  const long long due = m_clock.nsecsElapsed() / 1000 / kFrameMicros;
+  // Fixed steps at the stage's frame rate against the clock, whatever the timer's jitter.
+  const long long frameMicros = 1000000 / m_session.FrameRate();
+  const long long due = m_clock.nsecsElapsed() / 1000 / frameMicros;
   int steps = 0;
   while (m_nSteps < due && steps < kMaxCatchUp && m_session.Ended() == ePlayEnd::None) {
     m_script.Apply(m_nSteps, m_scripted);
-    cPlayInput input;
-    for (int key = 0; key < kPlayKeyCount; ++key)
-      input.Set(static_cast<ePlayKey>(key), m_keys.Held(static_cast<ePlayKey>(key)) ||
-                                                m_scripted.Held(static_cast<ePlayKey>(key)));
-    m_session.Step(input);
+    m_session.Step(m_keys.Or(m_scripted));
     ++m_nSteps;
     ++steps;
-    if (m_nLastFrame >= 0 && m_nSteps >= m_nLastFrame) m_session.End(ePlayEnd::Seconds);
+    if (m_nSeconds > 0 && m_nSteps >= 60LL * m_nSeconds) m_session.End(ePlayEnd::Seconds);
   }
   if (m_nSteps < due) m_nSteps = due;  // a long stall is not made up
   if (steps > 0) {

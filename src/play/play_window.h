@@ -1,7 +1,8 @@
 #pragma once
 // The player's window: the game screen of 640 x 480 scaled to the window (kept in
-// proportion, black around it), 60 frames a second at a fixed step, the arrow keys,
-// Z / X / Space to jump, Enter to enter a world, Escape to end.
+// proportion, black around it), stepped at the stage's frame rate. It reads the
+// keyboard through one table (the arrow keys, Z X C V A S D F, Enter, Escape) and
+// draws; the rules are the session's.
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
@@ -34,7 +35,7 @@ class cPlayWindow : public QWidget {
 
   cPlaySession& m_session;
   cKeyScript& m_script;
-  long long m_nLastFrame = 0;
+  int m_nSeconds = 0;
   std::function<void()> m_fnEnded;
   cPlayInput m_keys;    // what the keyboard holds
   cPlayInput m_scripted;  // what the key script holds

@@ -36,7 +36,7 @@ TEST(ToolPalette, FactoryPaletteAndOptionsConvertUnchangedAndReadBackClean) {
   model::LoadProjectContextReadOnly(project, warnings);
   const model::cCommonPalette& palette = project.m_common;
   EXPECT_EQ(palette.m_listCharas.At(1).m_nControl, 0);  // the hero
-  EXPECT_EQ(palette.m_listCharas.At(1).m_listFlows.size(), 3u);
+  EXPECT_EQ(palette.m_listCharas.At(1).m_listFlows.size(), 4u);  // left, right, jump, shoot
   EXPECT_EQ(palette.m_listItems.At(1).m_strName, text::Cp932("コイン"));
   // Validating again changes nothing: every reference already lies inside its table.
   model::cCommonPalette again = palette;

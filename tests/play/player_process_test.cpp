@@ -63,8 +63,9 @@ TEST(Player, EscapeEndsThePlayAndABrokenArgumentFailsWithItsReason) {
   test::cTestFolder folder;
   ASSERT_TRUE(test::MakeFactoryProject(true));
   test::WriteFile("keys.txt", "3 escape down\n");
-  nlohmann::json report = RunPlayer("MILNESTA_PLAY_INPUT=keys.txt", "'.\\data\\stg4\\Stage2.stg4_513'");
-  EXPECT_EQ(report["ended"], "escape");
+  nlohmann::json report = RunPlayer("MILNESTA_PLAY_SECONDS=5 MILNESTA_PLAY_INPUT=keys.txt", "'.\\data\\stg4\\Stage2.stg4_513'");
+  EXPECT_EQ(report["ended"], "quit");
+  EXPECT_EQ(report["result"], "quit");
   EXPECT_EQ(report["frames"], 4);
 
   const std::string command =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <map>
 
 #include "flow/condition_tables.h"
 #include "text/cp932.h"
@@ -72,7 +73,41 @@ std::string Show(std::string_view cp932) { return text::Cp932ToUtf8(cp932); }
 
 std::string UnknownConstant(std::string_view token) { return "定数 \"" + Show(token) + "\" が認識できません！"; }
 
+// The number of a variable token's text after its scope letter: 1..255, else 0.
+std::int32_t VariableNumber(const std::string& text) {
+  if (text.size() < 2 || text.size() > 4) return 0;
+  std::int32_t number = 0;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return 0;
+    number = number * 10 + (text[i] - '0');
+  }
+  return number >= 1 && number <= 255 ? number : 0;
+}
+
 }  // namespace
+
+// The check's scope: every name has a scratch value, 1 until assigned. Variables are
+// told apart by their text, members by their name whatever their object.
+class cExprEvaluator::cScratchScope : public cExprScope {
+ public:
+  std::int32_t Read(const cExprRef& ref) override { return m_values.try_emplace(Key(ref), 1).first->second; }
+  void Write(const cExprRef& ref, std::int32_t value) override { m_values[Key(ref)] = value; }
+  std::int32_t Random(std::int64_t lo, std::int64_t hi) override {
+    return static_cast<std::int32_t>(lo + static_cast<std::int64_t>(std::rand()) % (hi - lo + 1));
+  }
+  void Clear() { m_values.clear(); }
+  std::string m_strText;  // the token being bound, for Key
+
+ private:
+  std::string Key(const cExprRef& ref) const {
+    return ref.m_nKind == cExprToken::kVariable ? m_strText : "." + m_strText;
+  }
+  std::map<std::string, std::int32_t> m_values;
+};
+
+cExprEvaluator::cExprEvaluator() : m_pScratch(std::make_unique<cScratchScope>()), m_pScope(m_pScratch.get()) {}
+cExprEvaluator::cExprEvaluator(cExprScope& scope) : m_pScope(&scope) {}
+cExprEvaluator::~cExprEvaluator() = default;
 
 void cExprEvaluator::Error(std::string message) {
   m_bError = true;
@@ -82,10 +117,17 @@ void cExprEvaluator::Error(std::string message) {
 bool cExprEvaluator::CheckCode(std::string_view code) {
   m_bError = false;
   m_messages.clear();
-  m_scratch.clear();
+  if (m_pScratch) m_pScratch->Clear();
   m_nDepth = 0;
   ReduceGroups(std::string(code));
   return !m_bError;
+}
+
+std::int32_t cExprEvaluator::Evaluate(std::string_view code) {
+  m_bError = false;
+  m_messages.clear();
+  m_nDepth = 0;
+  return ReduceGroups(std::string(code));
 }
 
 cExprEvaluator::cValue cExprEvaluator::Reduce(std::string text, std::string mask) {
@@ -175,41 +217,44 @@ bool cExprEvaluator::ReduceCall(const std::string& inner, const std::string& mas
   const std::int64_t lo = std::min(values[0].m_nValue, values[1].m_nValue);
   const std::int64_t hi = std::max(values[0].m_nValue, values[1].m_nValue);
   // The count of values may exceed 32 bits; it is computed in 64.
-  value.m_nValue = static_cast<std::int32_t>(lo + static_cast<std::int64_t>(std::rand()) % (hi - lo + 1));
+  value.m_nValue = m_pScope->Random(lo, hi);
   value.m_bVariable = values[0].m_bVariable || values[1].m_bVariable;
   return true;
 }
 
-bool cExprEvaluator::Classify(const std::string& text, cExprToken& token) {
+bool cExprEvaluator::Classify(const std::string& text, std::int32_t object, cExprToken& token) {
   token.m_strText = text;
   if (const int op = OperatorIndex(text); op >= 0) {
     token.m_nKind = cExprToken::kOperator;
     token.m_nOperator = op;
     return true;
   }
-  auto bind = [&](const std::string& key, std::int32_t min, std::int32_t max) {
-    auto [it, fresh] = m_scratch.try_emplace(key, 1);
-    token.m_pTarget = &it->second;
-    token.m_nValue = it->second;
+  auto bind = [&](std::int32_t kind, std::int32_t min, std::int32_t max) {
+    token.m_nKind = kind;
+    token.m_bAssignable = true;
     token.m_bVariable = true;
+    token.m_ref.m_nKind = kind;
+    token.m_ref.m_nObject = object;
+    token.m_ref.m_nMember = token.m_nMember;
+    if (m_pScratch) m_pScratch->m_strText = text;
+    token.m_nValue = m_pScope->Read(token.m_ref);
     token.m_nMin = min;
     token.m_nMax = max;
   };
   if (text[0] == 'C' || text[0] == 'S') {
-    token.m_nKind = cExprToken::kVariable;
-    bind(text, -999999, 999999);
+    token.m_ref.m_cScope = text[0];
+    token.m_ref.m_nNumber = VariableNumber(text);
+    bind(cExprToken::kVariable, -999999, 999999);
     return true;
   }
   if (const int member = CharaMember(text); member >= 0) {
-    token.m_nKind = cExprToken::kCharaMember;
     token.m_nMember = member;
-    bind("." + text, 0, std::numeric_limits<std::int32_t>::max());
+    bind(cExprToken::kCharaMember, 0, std::numeric_limits<std::int32_t>::max());
     return true;
   }
   if (const int member = SystemMember(text); member >= 0) {
-    token.m_nKind = cExprToken::kSystemMember;
     token.m_nMember = member;
-    bind("." + text, 0, std::numeric_limits<std::int32_t>::max());
+    bind(cExprToken::kSystemMember, 0, std::numeric_limits<std::int32_t>::max());
     return true;
   }
   if (ParseConstant(text, token.m_nValue)) {
@@ -225,22 +270,26 @@ cExprEvaluator::cValue cExprEvaluator::Flat(std::string_view text, std::string_v
   std::vector<cExprToken> tokens;
   std::string pending;
   bool pendingVariable = false;  // a character of the pending token came from a variable
+  std::int32_t object = kObjectMy;  // the last prefix of the pending token
   for (std::size_t i = 0; i <= text.size(); ++i) {
     const bool end = i == text.size();
     const char c = end ? ' ' : text[i];
     if (c == ' ') {
       if (pending.empty()) continue;
       cExprToken token;
-      if (!Classify(pending, token)) return {};
+      if (!Classify(pending, object, token)) return {};
       token.m_bVariable = token.m_bVariable || pendingVariable;
       tokens.push_back(std::move(token));
       pending.clear();
       pendingVariable = false;
+      object = kObjectMy;
     } else if (c == '.') {
-      if (std::find(std::begin(kObjects), std::end(kObjects), pending) == std::end(kObjects)) {
+      const auto found = std::find(std::begin(kObjects), std::end(kObjects), pending);
+      if (found == std::end(kObjects)) {
         Error("オブジェクト \"" + Show(pending) + ".\" が認識できません！");
         return {};
       }
+      object = static_cast<std::int32_t>(found - std::begin(kObjects));
       pending.clear();
       pendingVariable = false;
     } else {
@@ -273,13 +322,20 @@ cExprEvaluator::cValue cExprEvaluator::Flat(std::string_view text, std::string_v
       bool variable = left.m_bVariable || right.m_bVariable;
       switch (tokens[at].m_nOperator) {
         case kAssign:
-          // Only a variable or a member can take a value.
-          if (!left.m_pTarget) {
+          // Only a variable or a member can take a value: the check refuses the rest; at
+          // run time "=" then yields the right value and assigns nothing.
+          if (!left.m_bAssignable) {
+            if (!m_pScratch) {
+              value = static_cast<std::int32_t>(b);
+              variable = right.m_bVariable;
+              break;
+            }
             Error(UnknownConstant(left.m_strText));
             return {};
           }
           value = static_cast<std::int32_t>(std::clamp<std::int64_t>(b, left.m_nMin, left.m_nMax));
-          *left.m_pTarget = value;
+          if (m_pScratch) m_pScratch->m_strText = left.m_strText;
+          m_pScope->Write(left.m_ref, value);
           variable = right.m_bVariable;
           break;
         case 1: value = Wrap(a + b); break;
@@ -288,8 +344,9 @@ cExprEvaluator::cValue cExprEvaluator::Flat(std::string_view text, std::string_v
         case 4:
         case 5:
           // A divisor that is zero whatever the variables hold is refused; one that
-          // depends on a variable or member is the game's to meet.
-          if (b == 0 && !right.m_bVariable) {
+          // depends on a variable or member is the game's to meet. In the game every
+          // zero divisor stops the text it stands in.
+          if (b == 0 && (!m_pScratch || !right.m_bVariable)) {
             Error("0除算が行われました！(" + Show(text) + ")");
             return {};
           }

@@ -12,7 +12,7 @@ void GalleryTestPlay(cGallery& gallery) {
   if (!session.Open({".\\data\\stg4\\Stage1.stg4_513"}, error)) return;
   // Run right, jump at frame 40 and stop near the top of the jump.
   play::cKeyScript script;
-  if (!script.Parse("0 right down\n40 jump down\n", error)) return;
+  if (!script.Parse("0 right down\n40 z down\n", error)) return;
   play::cPlayInput input;
   for (long long frame = 0; frame < 52; ++frame) {
     script.Apply(frame, input);

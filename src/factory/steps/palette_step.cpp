@@ -1,7 +1,9 @@
 // The factory's common palette and project options: a small set a new project can play
-// at once — ground and platform blocks, a hero walking and jumping on the keys, a walker
-// that turns at walls, a hopper and a flyer, coins and a heart. Graphic numbers follow
-// the sheets (sheet_layout.h); animation sets and sounds are the database step's rows.
+// at once — ground and platform blocks, a spring, a hero walking, jumping and shooting
+// on the keys, a walker that turns at walls, a hopper, a flyer, a shooter that aims at
+// the hero, a goal that clears the world when the hero reaches it, coins and a heart.
+// Graphic numbers follow the sheets (sheet_layout.h); animation sets and sounds are the
+// database step's rows.
 #include "flow/command_catalogue.h"
 #include "flow/command_types.h"
 #include "flow/flow.h"
@@ -23,9 +25,9 @@ using text::Cp932;
 // Rows of the database step's animation-set table (not reserved: row 0 is the hero).
 constexpr int kSetHero = 0, kSetWalker = 1, kSetHopper = 2, kSetFlyer = 3;
 // Rows of its animation table.
-constexpr int kAnimeJump = 2;
+constexpr int kAnimeJump = 2, kAnimeAttack = 4, kAnimeThrow = 8;
 // Key indexes of a key condition.
-constexpr int kKeyLeft = 1, kKeyRight = 2, kKeyZ = 11;
+constexpr int kKeyLeft = 1, kKeyRight = 2, kKeyZ = 11, kKeyX = 12;
 // Movement directions ("左", "右", "前", "上", "下") and triggers.
 constexpr int kDirForward = 0, kDirLeft = 2, kDirRight = 3, kDirUp = 6, kDirDown = 7;
 constexpr int kTriggerAlways = 0, kTriggerWallSide = 10;
@@ -47,6 +49,20 @@ flow::cFlowCommand Move(int dir, int time, int speed) {
   command.m_nTime = static_cast<std::int16_t>(time);
   command.m_pMove->m_nDir = static_cast<std::int8_t>(dir);
   command.m_pMove->m_nSpeed = static_cast<std::int16_t>(speed);
+  return command;
+}
+
+// A shot of the given graphic at a speed, hitting with power 1, the sound of shots.
+flow::cFlowCommand Shot(int graphic, int speed, bool aim) {
+  flow::cFlowCommand command = flow::NewCommand(flow::kFlowSet, flow::kCmdShot);
+  flow::cEdShot& shot = *command.m_pShot;
+  shot.m_nGraphic = static_cast<std::int16_t>(graphic);
+  shot.m_nShotSpeed = static_cast<std::int16_t>(speed);
+  shot.m_nPower = 1;
+  shot.m_bAimTarget = aim ? 1 : 0;
+  shot.m_bRange = 1;
+  shot.m_nRange = 16;
+  command.m_nSound = static_cast<std::int16_t>(SoundRow(kSoundShot));
   return command;
 }
 
@@ -90,9 +106,14 @@ model::cEdChara Hero() {
   hero.m_bFixedDirection = 0;
   flow::cFlowCommand jump = Jump(1, 7);
   jump.m_nSound = static_cast<std::int16_t>(SoundRow(kSoundJump));
+  // X fires a flame forward; the shot is parallel, so the flow waits its tenth.
+  flow::cFlowCommand fire = Shot(kShotFire, 60, false);
+  fire.m_nAnime = kAnimeAttack;
+  fire.m_nTime = 2;
   hero.m_listFlows = {Flow(kTriggerAlways, {Move(kDirLeft, 1, 30)}, kKeyLeft),
                       Flow(kTriggerAlways, {Move(kDirRight, 1, 30)}, kKeyRight),
-                      Flow(kTriggerAlways, {jump}, kKeyZ, false)};
+                      Flow(kTriggerAlways, {jump}, kKeyZ, false),
+                      Flow(kTriggerAlways, {fire}, kKeyX, false)};
   return hero;
 }
 
@@ -121,6 +142,42 @@ model::cEdChara Hopper() {
   jump.m_bParallel = 0;
   hopper.m_listFlows = {Flow(kTriggerAlways, {jump, wait})};
   return hopper;
+}
+
+// Stands and throws a stone at the hero every second and a half.
+model::cEdChara Shooter() {
+  model::cEdChara shooter = Enemy("投げる敵", kGraphicShooter, kSetWalker);
+  shooter.m_nHP = 2;
+  shooter.m_nScore = 200;
+  flow::cFlowCommand wait = flow::NewCommand(flow::kFlowSet, flow::kCmdWait);
+  wait.m_nTime = 15;
+  flow::cFlowCommand stone = Shot(kShotRock, 30, true);
+  stone.m_nAnime = kAnimeThrow;
+  stone.m_nTime = 0;
+  shooter.m_listFlows = {Flow(kTriggerAlways, {wait, stone})};
+  return shooter;
+}
+
+// The goal: a star hanging in the air, of the hero's side; when the hero comes within a
+// block of it, the world is cleared ("ステージクリア" by a flow with a distance condition).
+model::cEdChara Goal() {
+  model::cEdChara goal = Chara("ゴール", kItemStar, 0);
+  goal.m_nGraphicKind = model::kGraphicItem;
+  goal.m_nSide = 0;
+  goal.m_nFlying = 2;
+  goal.m_nMarkDisplay = 1;
+  goal.m_nMarkNo = kMarkGoal;
+  flow::cCondition near;
+  near.m_nKind = flow::kCondDistance;
+  near.m_nDirection = 6;  // "円"
+  near.m_nValue = 2;
+  flow::cFlowCommand clear = flow::NewCommand(flow::kFlowSet, flow::kCmdStageClear);
+  clear.m_anParams.At(0) = 2;  // "ワールドクリア"
+  clear.m_nSound = static_cast<std::int16_t>(SoundRow(kSoundClear));
+  flow::cFlow reached = Flow(kTriggerAlways, {clear});
+  reached.m_listConditions.push_back(near);
+  goal.m_listFlows = {reached};
+  return goal;
 }
 
 model::cEdChara Flyer() {
@@ -175,6 +232,8 @@ model::cCommonPalette SamplePalette() {
   palette.m_listCharas.push_back(Walker());
   palette.m_listCharas.push_back(Hopper());
   palette.m_listCharas.push_back(Flyer());
+  palette.m_listCharas.push_back(Shooter());
+  palette.m_listCharas.push_back(Goal());
 
   palette.m_listItems.push_back(Item("コイン", kItemCoin, kSubjectSystem, kSystemScore, 100, kSoundCoin));
   palette.m_listItems.push_back(Item("ハート", kItemHeart, kSubjectSelf, kStatusHP, 1, kSoundCoin));

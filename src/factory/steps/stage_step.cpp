@@ -3,7 +3,7 @@
 // palette the way the editor places a picked entry (inheriting from the common entry).
 // Map letters: '#' grass, 'd' dirt, 'b' brick, 's' stone, '?' question block, '=' platform,
 // 'x' used block, 'H' ladder, '^' spikes, 'J' spring, 'c' cloud; 'P' the hero, 'w' walker, 'h' hopper,
-// 'f' flyer; 'o' coin, 'v' heart.
+// 'f' flyer, 't' a thrower, 'G' the goal; 'o' coin, 'v' heart.
 #include <string>
 #include <vector>
 
@@ -34,7 +34,7 @@ int BlockOf(char c) {
   return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 int CharaOf(char c) {
-  const std::string letters = "Pwhf";
+  const std::string letters = "PwhftG";
   const std::size_t at = letters.find(c);
   return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
@@ -116,7 +116,7 @@ const std::vector<cStageSpec>& Specs() {
         "         o o                                  h      v  ",
         "        =====             f              ======         ",
         "                    w                                   ",
-        "   P           o o o       w   o o o          w         ",
+        "   P           o o o       w   o o o    t     w        G",
         "############################  ####################  #####",
         "dddddddddddddddddddddddddddd^^dddddddddddddddddddd^^ddddd",
         "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddd",
@@ -127,11 +127,11 @@ const std::vector<cStageSpec>& Specs() {
         "                         =======                  ?bb?               ",
         "               ?                                                     ",
         "                                     o    o                          ",
-        "  P       w          w         w    ===  ===        w       v      o ",
-        "#########################################  #########################",
-        "ddddddddddddddddddddddddddddddddddddddddd  ddddddddddddddddddddddddd",
-        "ddddddddddddddddddddddddddddddddddddddddd  ddddddddddddddddddddddddd",
-        "ddddddddddddddddddddddddddddddddddddddddd^^ddddddddddddddddddddddddd"}},
+        "  P       w     J    w         w    ===  ===        w   t   v   G  o ",
+        "#########################################  ##########################",
+        "ddddddddddddddddddddddddddddddddddddddddd  dddddddddddddddddddddddddd",
+        "ddddddddddddddddddddddddddddddddddddddddd  dddddddddddddddddddddddddd",
+        "ddddddddddddddddddddddddddddddddddddddddd^^dddddddddddddddddddddddddd"}},
       {"default\\stg4\\Stage2.stg4_513", "みどりの森", 300,
        {"", "", "", "",
         "                     f                        f                          ",
@@ -139,7 +139,7 @@ const std::vector<cStageSpec>& Specs() {
         "            o o     ====         =======         ooo                     ",
         "           =====               H                =====        h       v   ",
         "                        h      H                            ====         ",
-        "   P           w               H       w    J         w                  ",
+        "   P           w               H       w    J         w     t         G  ",
         "######################  ################  #######  ######################",
         "dddddddddddddddddddddd  dddddddddddddddd  ddddddd  dddddddddddddddddddddd",
         "dddddddddddddddddddddd^^dddddddddddddddd^^ddddddd^^dddddddddddddddddddddd",
@@ -147,7 +147,7 @@ const std::vector<cStageSpec>& Specs() {
         "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd"}},
       {"default\\stg4\\Stage3.stg4_513", "みずうみの塔", 0,
        {"ssssssssssssssssssssssss",
-        "s          v           s",
+        "s  G       v           s",
         "s       ========       s",
         "s  o o               f s",
         "s=====         o o o   s",
@@ -156,7 +156,7 @@ const std::vector<cStageSpec>& Specs() {
         "s                o o   s",
         "s   o o        ======  s",
         "s  =====   f           s",
-        "s                 w    s",
+        "s    t            w    s",
         "s          ==========  s",
         "s     o o              s",
         "s    =====     h       s",
@@ -176,7 +176,7 @@ const std::vector<cStageSpec>& Specs() {
         "b                                o o                                   o o o       b",
         "b                ?b?            =====                 bbb             =======      b",
         "b                                         h                                        b",
-        "b            o              w          =======              w       h           v  b",
+        "b            o              w          =======              w       h         G v  b",
         "b  P       bbbbb       bbbbbbbbb                  bbbbbbbbbbbbbb   bbbbb   w       b",
         "bbbbbbbb                                  bbbb                                bbbbbb",
         "bbbbbbbb^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^bbbb^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^bbbbbb",

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "text/cp932.h"
 
 namespace mn::flow {
@@ -105,6 +107,66 @@ TEST(ExprEvaluator, Values) {
     EXPECT_EQ(checker.ReduceGroups(c.code), c.value) << c.code;
     EXPECT_FALSE(checker.Failed()) << c.code;
   }
+}
+
+// A scope that records what the code reads and writes, by kind, object and number.
+class cRecordingScope : public cExprScope {
+ public:
+  std::map<std::string, std::int32_t> m_values;
+  std::vector<std::pair<std::int64_t, std::int64_t>> m_randoms;
+
+  static std::string Key(const cExprRef& ref) {
+    if (ref.m_nKind == cExprToken::kVariable) return std::string(1, ref.m_cScope) + std::to_string(ref.m_nNumber);
+    return std::to_string(ref.m_nKind) + "/" + std::to_string(ref.m_nObject) + "/" + std::to_string(ref.m_nMember);
+  }
+  std::int32_t Read(const cExprRef& ref) override {
+    const auto found = m_values.find(Key(ref));
+    return found == m_values.end() ? 0 : found->second;
+  }
+  void Write(const cExprRef& ref, std::int32_t value) override { m_values[Key(ref)] = value; }
+  std::int32_t Random(std::int64_t lo, std::int64_t hi) override {
+    m_randoms.emplace_back(lo, hi);
+    return static_cast<std::int32_t>(hi);
+  }
+};
+
+TEST(ExprEvaluator, EvaluatesThroughTheScopeItIsGiven) {
+  struct Case {
+    const char* code;
+    std::map<std::string, std::int32_t> before, after;
+    bool failed;
+  } cases[] = {
+      // hp of my (member 8, object 0) and of the target (object 1); system "time" (0).
+      {"hp = hp + 10", {{"2/0/8", 5}}, {{"2/0/8", 15}}, false},
+      {"tg.hp = my.hp * 2", {{"2/0/8", 7}}, {{"2/0/8", 7}, {"2/1/8", 14}}, false},
+      {"sys.time = pl.v3", {{"2/2/2", 90}}, {{"2/2/2", 90}, {"3/3/0", 90}}, false},
+      {"C5 = rand(0,5)", {}, {{"C5", 5}}, false},
+      {"S2 = S1 - 1", {{"S1", -999999}}, {{"S1", -999999}, {"S2", -999999}}, false},
+      // A name that is no variable number stands for variable 0; a member takes no
+      // negative value.
+      {"C300 = 4", {}, {{"C0", 4}}, false},
+      {"hp = 0 - 3", {{"2/0/8", 9}}, {{"2/0/8", 0}}, false},
+      // A division by zero stops the flat text before its assignment; the group's
+      // assignment made before it stays.
+      {"C1 = 10 / C2", {{"C1", 3}}, {{"C1", 3}}, true},
+      {"C1 = (C2 = 4) / 0", {}, {{"C2", 4}}, true},
+      // At run time "=" to a constant (here the 5 the first "=" left) assigns nothing.
+      {"C1 = 5 = 7", {}, {{"C1", 5}}, false},
+  };
+  for (const Case& c : cases) {
+    cRecordingScope scope;
+    scope.m_values = c.before;
+    cExprEvaluator evaluator(scope);
+    evaluator.Evaluate(text::Cp932(c.code));
+    EXPECT_EQ(evaluator.Failed(), c.failed) << c.code;
+    for (const auto& [key, value] : c.after) EXPECT_EQ(scope.m_values[key], value) << c.code << " " << key;
+    EXPECT_EQ(scope.m_values.size(), c.after.size()) << c.code;
+  }
+  cRecordingScope scope;
+  cExprEvaluator evaluator(scope);
+  EXPECT_EQ(evaluator.Evaluate("rand(9,-3)"), 9);
+  ASSERT_EQ(scope.m_randoms.size(), 1u);
+  EXPECT_EQ(scope.m_randoms[0], std::make_pair(std::int64_t{-3}, std::int64_t{9})) << "the smaller bound first";
 }
 
 TEST(ExprEvaluator, AnyBytesAreSafe) {
