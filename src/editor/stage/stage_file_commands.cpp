@@ -161,6 +161,13 @@ void cStageFileCommands::CancelLoad() {
 void cStageFileCommands::OpenStage() {
   const std::optional<std::filesystem::path> chosen = Choose(stage::OpenStageRequest());
   if (!chosen) return;
+  // A file the project cannot hold is refused before the changed stage is asked about.
+  if (std::string stored; !stage::StoredStagePathOf(*chosen, stored)) {
+    MessageBoxes().Show(&m_window, QString::fromStdString(stage::OutsideProjectStageText(*chosen)),
+                        QString::fromUtf8(stage::kErrorCaption));
+    return;
+  }
+  if (!ConfirmReplace()) return;
   m_bCancelLoad = false;
   app::cProject& project = m_window.Project();
   const stage::cStageRecords records = Records();
@@ -236,6 +243,7 @@ bool cStageFileCommands::SaveCommonPalette() {
 }
 
 void cStageFileCommands::CloseStage() {
+  if (!ConfirmReplace()) return;
   SetWaitCursor();
   stage::CloseStageCommand(m_window.Project().m_document, Records());
   StageReplaced();
@@ -243,6 +251,7 @@ void cStageFileCommands::CloseStage() {
 }
 
 void cStageFileCommands::NewStage() {
+  if (!ConfirmReplace()) return;
   app::cProject& project = m_window.Project();
   app::cEditConfig& config = project.m_editConfig;
   stage::cNewStageChoices choices;
@@ -277,7 +286,7 @@ void cStageFileCommands::NewStage() {
 
 void cStageFileCommands::LoadStagePalette() {
   const std::optional<std::filesystem::path> chosen = Choose(stage::LoadStagePaletteRequest());
-  if (!chosen) return;
+  if (!chosen || !ConfirmReplace()) return;
   const stage::cCommandResult result = stage::LoadStagePalette(m_window.Project().m_document, Records(), *chosen);
   ShowMessages(result, kReadFailed);
   if (result.m_bOk) StageReplaced();
@@ -289,7 +298,7 @@ void cStageFileCommands::SaveStagePalette() {
   ShowMessages(stage::SaveStagePalette(Records(), *chosen), kWriteFailed);
 }
 
-bool cStageFileCommands::ConfirmClose() {
+stage::cSaveQuestionActions cStageFileCommands::SaveQuestionActions() {
   stage::cSaveQuestionActions actions;
   actions.m_ask = [this](const std::string& text, const std::string& caption) {
     return AnswerOf(
@@ -297,9 +306,19 @@ bool cStageFileCommands::ConfirmClose() {
   };
   actions.m_saveStage = [this] { return SaveStage(true, false); };
   actions.m_saveCommonPalette = [this] { return SaveCommonPalette(); };
-  const bool mayClose = stage::ConfirmSaveChanges(m_window.Project().m_document, actions);
+  return actions;
+}
+
+bool cStageFileCommands::ConfirmClose() {
+  const bool mayClose = stage::ConfirmSaveChanges(m_window.Project().m_document, SaveQuestionActions());
   m_window.Session().DocumentChanged();
   return mayClose;
+}
+
+bool cStageFileCommands::ConfirmReplace() {
+  const bool mayGoOn = stage::ConfirmStageReplace(m_window.Project().m_document, SaveQuestionActions());
+  m_window.Session().DocumentChanged();
+  return mayGoOn;
 }
 
 }  // namespace mn::editor
