@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "database/database_window.h"
@@ -27,9 +29,11 @@
 #include "references/editor_refs.h"
 #include "references/place_opener.h"
 #include "references/uses_window.h"
+#include "refs/change_warning.h"
 #include "refs/use_place.h"
 #include "stage/stage_command_ids.h"
 #include "stage/stage_file_commands.h"
+#include "stage/stage_save.h"
 #include "stage/stage_window.h"
 #include "ui/form_context.h"
 #include "ui/form_dialog.h"
@@ -342,6 +346,36 @@ TEST_F(References, ASavedStageCountsAsSavedAfterAnotherIsOpened) {
   ASSERT_NE(Project().m_document.m_strStagePath.find("Default"), std::string::npos);
   // The index read the project before Mine existed: its part comes from the save.
   EXPECT_EQ(usesInMine(), 1);
+}
+
+TEST_F(References, ASaveThatMovesAnOlderStageFileAwayAsksFirst) {
+  Record();
+  cStageFileCommands* files = m_pStage->FileCommands();
+  std::filesystem::path answer = std::filesystem::absolute("data/stg4/Default.stg4_513");
+  files->m_fnChooseFile = [&](const stage::cFileRequest&) { return std::optional(answer); };
+  ASSERT_TRUE(m_pStage->SendCommand(kCmdOpenStage));
+  // The open stage came from an older version's file that a world event may name.
+  { std::ofstream("data/stg4/Old.stg4_300") << "old version bytes"; }
+  Project().m_document.m_strStagePath = ".\\data\\stg4\\Old.stg4_300";
+  Project().m_options.m_nOldStageMode = stage::kOldStageMove;
+  m_pStage->Session().StageEdited();
+  answer = std::filesystem::absolute("data/stg4/Old.stg4_513");
+
+  m_recorder.m_bGoOn = false;
+  m_pStage->SendCommand(kCmdSaveStage);
+  ASSERT_EQ(m_recorder.m_asked.size(), 1u);
+  EXPECT_EQ(Text(m_recorder.m_asked[0][0]), "stage .\\data\\stg4\\Old.stg4_300");
+  EXPECT_EQ(m_recorder.m_actions[0], refs::OldStageAction(".\\data\\stg4\\Old.stg4_300", false));
+  EXPECT_FALSE(std::filesystem::exists("data/stg4/Old.stg4_513"));
+  EXPECT_TRUE(std::filesystem::exists("data/stg4/Old.stg4_300"));
+
+  m_recorder.m_bGoOn = true;
+  m_pStage->SendCommand(kCmdSaveStage);
+  EXPECT_TRUE(std::filesystem::exists("data/stg4/Old.stg4_513"));
+  EXPECT_TRUE(std::filesystem::exists("data/stg4/old_ver/Old.stg4_300"));
+  // The index hears of the file written.
+  ASSERT_FALSE(m_recorder.m_written.empty());
+  EXPECT_EQ(m_recorder.m_written.back(), Project().m_document.m_strStagePath);
 }
 
 }  // namespace
