@@ -3,18 +3,10 @@
 #include <algorithm>
 
 #include "media/colour.h"
+#include "play/chara_look.h"
 #include "stage/stage_view.h"
 
 namespace mn::play {
-namespace {
-
-// The animation pattern a character shows: standing or moving, on foot or flying.
-int PatternOf(const cPlayChara& c) {
-  if (c.Flying() != 0) return c.m_bMoving ? model::kPatternFlyMove : model::kPatternFly;
-  return c.m_bMoving ? model::kPatternStandMove : model::kPatternStand;
-}
-
-}  // namespace
 
 void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphicSources& sources) {
   if (view.Width() != kScreenWidth || view.Height() != kScreenHeight)
@@ -53,19 +45,11 @@ void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphic
   std::stable_sort(shown.begin(), shown.end(), [](const cPlayChara* a, const cPlayChara* b) {
     return a->m_anStatus[kStatusZ] < b->m_anStatus[kStatusZ];
   });
-  model::cEdChara look;
   for (const cPlayChara* c : shown) {
-    look.m_nGraphicKind = static_cast<std::int8_t>(c->m_nGraphicKind);
-    look.m_nGraphicNo = static_cast<std::int16_t>(c->m_nGraphicNo);
-    look.m_nGraphicFrame = static_cast<std::int16_t>(c->m_nGraphicFrame);
-    look.m_nAnimeSet = static_cast<std::int16_t>(c->m_nAnimeSet);
-    look.m_bFacingRight = c->m_bFacingRight ? 1 : 0;
-    look.m_nFlying = static_cast<std::int8_t>(c->Flying());
-    look.m_nInvincible = static_cast<std::int8_t>(c->Invincible());
-    look.m_bActsAsBlock = c->m_bActsAsBlock ? 1 : 0;
-    const int cell = stage::AnimatedCell(look, sources, PatternOf(*c), world.Frame());
+    const model::cEdChara look = CharaLook(*c);
     stage::DrawEntryGraphic(view, Dots(c->m_nX) - cameraX, Dots(c->m_nY) - cameraY, model::kKindChara,
-                            look.m_nGraphicKind, look.m_nGraphicNo, cell, &look, 0, 0, 0, sources);
+                            look.m_nGraphicKind, look.m_nGraphicNo, CharaCell(*c, world.Database(), world.Frame()),
+                            &look, 0, 0, 0, sources);
   }
   for (const cPlayShot& s : world.Shots()) {
     if (!s.m_bAlive || s.m_pShot->m_bTransparent != 0) continue;
