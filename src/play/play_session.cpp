@@ -121,6 +121,7 @@ bool cPlaySession::EnterStage(const std::string& storedCp932, std::string& error
     return false;
   }
   m_pWorld = std::move(world);
+  m_backgrounds.Load(stage);
   m_strStagePath = text::Cp932ToUtf8(storedCp932);
   m_strStageStored = storedCp932;
   m_bInStage = true;
@@ -233,7 +234,7 @@ void cPlaySession::Draw(media::cSurface& view) const {
   if (view.Width() != kScreenWidth || view.Height() != kScreenHeight)
     view.CreateSurface(kScreenWidth, kScreenHeight, 32, false);
   const stage::cGraphicSources sources = app::GraphicSourcesOf(m_project);
-  if (m_bInStage && m_pWorld) DrawWorld(view, *m_pWorld, sources);
+  if (m_bInStage && m_pWorld) DrawWorld(view, *m_pWorld, sources, &m_backgrounds);
   else if (m_bWholeGame) m_map.Draw(view, sources);
   else view.FillColour(media::kBlack);
 }

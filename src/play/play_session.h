@@ -11,6 +11,7 @@
 
 #include "app/project.h"
 #include "media/surface.h"
+#include "play/play_backgrounds.h"
 #include "play/play_input.h"
 #include "play/world.h"
 #include "play/world_play.h"
@@ -73,6 +74,7 @@ class cPlaySession {
   cWorldPlay m_map;
   cEnteredWorld m_entered;
   std::unique_ptr<cWorld> m_pWorld;
+  cPlayBackgrounds m_backgrounds;  // the images of the stage in play
   ePlayResult m_eResult = ePlayResult::None;  // the last stage's or the game's end
   std::string m_strStagePath;
   std::string m_strStageStored;  // CP932, for a retry

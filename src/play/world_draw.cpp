@@ -8,10 +8,12 @@
 
 namespace mn::play {
 
-void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphicSources& sources) {
+void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphicSources& sources,
+               const cPlayBackgrounds* backgrounds) {
   if (view.Width() != kScreenWidth || view.Height() != kScreenHeight)
     view.CreateSurface(kScreenWidth, kScreenHeight, 32, false);
   view.FillColour(media::kBlack);
+  if (backgrounds) backgrounds->Draw(view, world, false);
   const int cameraX = world.CameraX();
   const int cameraY = world.CameraY();
   const cBlockMap& blocks = world.Blocks();
@@ -57,6 +59,7 @@ void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphic
                             model::kKindBlock, model::kGraphicShot, s.m_pShot->m_nGraphic, 0, nullptr, 0, 0, 0, sources);
   }
   drawBlocks(true);
+  if (backgrounds) backgrounds->Draw(view, world, true);
 }
 
 }  // namespace mn::play
