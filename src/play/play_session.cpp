@@ -82,6 +82,7 @@ bool cPlaySession::Open(const std::vector<std::string>& args, std::string& error
     End(ePlayEnd::Failed, error);
     return false;
   }
+  m_pAudio = std::make_unique<cPlayAudio>(*m_pAudioBackend, m_project.m_database, m_project.m_system);
   m_bWholeGame = args.empty() || args[0].empty();
   // A test play: started by the editor, with a stage or with its report channel.
   m_bTestPlay = !m_bWholeGame || std::getenv(app::kPlayReportVariable) != nullptr;
@@ -122,6 +123,7 @@ bool cPlaySession::EnterStage(const std::string& storedCp932, std::string& error
   }
   m_pWorld = std::move(world);
   m_backgrounds.Load(stage);
+  m_pAudio->Hear(m_pWorld->Events());  // the stage's music
   m_strStagePath = text::Cp932ToUtf8(storedCp932);
   m_strStageStored = storedCp932;
   m_bInStage = true;
@@ -151,6 +153,7 @@ void cPlaySession::Step(const cPlayInput& input) {
     return;
   }
   m_pWorld->Step(input);
+  m_pAudio->Hear(m_pWorld->Events());
   if (m_pWorld->Result() == ePlayResult::None) return;
   if (m_bWholeGame && m_pWorld->Result() == ePlayResult::Clear && m_pWorld->Stage().m_bClearNoWait == 0) {
     m_bConfirmAsked = true;

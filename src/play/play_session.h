@@ -11,6 +11,8 @@
 
 #include "app/project.h"
 #include "media/surface.h"
+#include "media/audio_backend.h"
+#include "play/play_audio.h"
 #include "play/play_backgrounds.h"
 #include "play/play_input.h"
 #include "play/world.h"
@@ -25,6 +27,9 @@ class cPlaySession {
  public:
   cPlaySession();
   ~cPlaySession();
+  // The sound back end the play is heard through (before Open; silent otherwise). It
+  // must outlive the session.
+  void UseAudio(media::cAudioBackend& audio) { m_pAudioBackend = &audio; }
   // Reads the project in the current folder and starts the play that args name.
   // False with the reason (the session then only reports).
   bool Open(const std::vector<std::string>& args, std::string& error);
@@ -74,6 +79,8 @@ class cPlaySession {
   cWorldPlay m_map;
   cEnteredWorld m_entered;
   std::unique_ptr<cWorld> m_pWorld;
+  media::cAudioBackend* m_pAudioBackend = &media::SilentAudio();
+  std::unique_ptr<cPlayAudio> m_pAudio;
   cPlayBackgrounds m_backgrounds;  // the images of the stage in play
   ePlayResult m_eResult = ePlayResult::None;  // the last stage's or the game's end
   std::string m_strStagePath;
