@@ -5,6 +5,7 @@
 
 #include "app/play_report.h"
 #include "app/startup_ui.h"
+#include "play/status_display.h"
 #include "play/world_draw.h"
 #include "stage/stage_context.h"
 #include "stage/stage_file.h"
@@ -233,14 +234,22 @@ int cPlaySession::FrameRate() const {
   return rate >= 30 && rate <= 120 ? rate : 60;
 }
 
-void cPlaySession::Draw(media::cSurface& view) const {
+void cPlaySession::Draw(media::cSurface& view, std::vector<media::cViewText>* texts) const {
   if (view.Width() != kScreenWidth || view.Height() != kScreenHeight)
     view.CreateSurface(kScreenWidth, kScreenHeight, 32, false);
   const stage::cGraphicSources sources = app::GraphicSourcesOf(m_project);
-  if (m_bInStage && m_pWorld) DrawWorld(view, *m_pWorld, sources, &m_backgrounds);
-  else if (m_bWholeGame) m_map.Draw(view, sources);
-  else view.FillColour(media::kBlack);
+  std::vector<media::cViewText> ignored;
+  if (m_bInStage && m_pWorld) {
+    DrawWorld(view, *m_pWorld, sources, &m_backgrounds);
+    DrawStatus(view, *m_pWorld, m_project.m_system, texts ? *texts : ignored);
+  } else if (m_bWholeGame) {
+    m_map.Draw(view, sources);
+  } else {
+    view.FillColour(media::kBlack);
+  }
 }
+
+media::cFontSpec cPlaySession::Font() const { return GameFont(m_project.m_system); }
 
 void cPlaySession::End(ePlayEnd why, const std::string& error) {
   if (m_eEnd != ePlayEnd::None) return;

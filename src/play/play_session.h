@@ -11,6 +11,7 @@
 
 #include "app/project.h"
 #include "media/surface.h"
+#include "media/view_text.h"
 #include "media/audio_backend.h"
 #include "play/play_audio.h"
 #include "play/play_backgrounds.h"
@@ -35,8 +36,11 @@ class cPlaySession {
   bool Open(const std::vector<std::string>& args, std::string& error);
   // One frame of 1/60 s.
   void Step(const cPlayInput& input);
-  // The game screen, 640 x 480, into view (created here when its size differs).
-  void Draw(media::cSurface& view) const;
+  // The game screen, 640 x 480, into view (created here when its size differs), and
+  // the texts written over it (UTF-8, in Font()) when texts is given.
+  void Draw(media::cSurface& view, std::vector<media::cViewText>* texts = nullptr) const;
+  // The face and cell of every text of the game.
+  media::cFontSpec Font() const;
   // Ends the play (the window closed, the time ran out, a failure); the first reason stays.
   void End(ePlayEnd why, const std::string& error = {});
   ePlayEnd Ended() const { return m_eEnd; }
