@@ -16,6 +16,7 @@
 #include "play/play_audio.h"
 #include "play/play_backgrounds.h"
 #include "play/play_input.h"
+#include "play/title_screen.h"
 #include "play/world.h"
 #include "play/world_play.h"
 
@@ -52,6 +53,9 @@ class cPlaySession {
   const cWorld* Stage() const { return m_pWorld.get(); }
   const cWorldPlay& WorldPlay() const { return m_map; }
   const cGameState& Game() const { return m_game; }
+  // The screens passed so far, in order ("title", "world", "stage", "game-over",
+  // "ending").
+  const std::vector<std::string>& Screens() const { return m_screens; }
   // The frames per second the stage asks for ("フレームレート", 30..120; 60 otherwise and
   // on the map): the window's and the headless play's pace.
   int FrameRate() const;
@@ -69,6 +73,10 @@ class cPlaySession {
   void StageEnded();
   void LeaveStage();
   void EnterWorld(const cEnteredWorld& world);
+  void Pass(const char* screen) { m_screens.emplace_back(screen); }
+  void ShowMap();
+  // The system data's music of the title (0) or the world map of the story (1).
+  void PlaySystemMusic(std::size_t index);
 
   app::cProject m_project;
   std::vector<std::string> m_args;
@@ -80,6 +88,8 @@ class cPlaySession {
   bool m_bConfirmAsked = false;  // after a clear: the next scene waits for Enter or Z
   bool m_bConfirmHeld = true;
   cMapProgress m_progress;
+  cTitleScreen m_title;
+  bool m_bOnTitle = false;
   cWorldPlay m_map;
   cEnteredWorld m_entered;
   std::unique_ptr<cWorld> m_pWorld;
@@ -92,6 +102,7 @@ class cPlaySession {
   ePlayEnd m_eEnd = ePlayEnd::None;
   std::string m_strError;
   long long m_nFrame = 0;
+  std::vector<std::string> m_screens;
   long long m_nFirstFrameMs = -1;
 };
 

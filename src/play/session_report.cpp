@@ -70,6 +70,8 @@ std::string cPlaySession::ReportJson() const {
   }
   report["music"] = music;
   report["sounds"] = sounds;
+  report["screens"] = m_screens;
+  report["worlds_open"] = m_bWholeGame ? m_map.OpenWorlds() : std::vector<int>{};
   if (m_bWholeGame) report["world"] = {{"column", m_map.Column()}, {"row", m_map.Row()}};
   report["ended"] = PlayEndName(m_eEnd);
   if (m_nFirstFrameMs >= 0) report["first_frame_epoch_ms"] = m_nFirstFrameMs;
