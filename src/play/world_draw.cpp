@@ -4,6 +4,7 @@
 
 #include "media/colour.h"
 #include "play/chara_look.h"
+#include "play/screen_tint.h"
 #include "stage/stage_view.h"
 
 namespace mn::play {
@@ -60,6 +61,9 @@ void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphic
   }
   drawBlocks(true);
   if (backgrounds) backgrounds->Draw(view, world, true);
+  const cScreenState& screen = world.Screen();
+  TintScreen(view, media::Rgb(screen.m_nColourR, screen.m_nColourG, screen.m_nColourB),
+             ShownTintPercent(screen, world.Frame()));
 }
 
 }  // namespace mn::play
