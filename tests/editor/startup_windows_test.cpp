@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 
 #include "app/editor_app.h"
+#include "app/ui_font.h"
 #include "base/fatal_close.h"
 #include "editor/support/editor_fixture.h"
 #include "record/checked_container.h"
@@ -30,6 +32,12 @@ TEST_F(StartupWindows, HiddenMainWindowAndStageWindowComeUpAndCloseInOrder) {
   EXPECT_EQ(editor.StageWindow()->windowTitle(), QStringLiteral("ミルネスタ"));
   // Nothing animates: the idle loop waits for events and uses no processor time.
   EXPECT_FALSE(editor.IdleLoop().Running());
+  // Every window draws in the one Japanese face the set-up installs, kana included.
+  ASSERT_FALSE(InstalledUiFontFamily().isEmpty());
+  EXPECT_EQ(QApplication::font().family(), InstalledUiFontFamily());
+  EXPECT_EQ(editor.StageWindow()->font().family(), InstalledUiFontFamily());
+  const QFontInfo used(editor.StageWindow()->font());
+  EXPECT_EQ(used.family(), InstalledUiFontFamily());
 
   QSignalSpy closing(editor.MainWindow(), &cMainWindow::Closing);
   editor.StageWindow()->move(40, 30);

@@ -186,9 +186,10 @@ const model::cPaletteLists& PaletteListsOf(const cProject& project, int palette)
   return project.m_stage.m_palette;
 }
 
-std::string WindowTitle(const std::string& stagePathCp932) {
+std::string WindowTitle(const std::string& stagePathCp932, bool modified) {
   std::string title = "ミルネスタ";
   if (!stagePathCp932.empty()) title += "  " + text::Cp932ToUtf8(stagePathCp932);
+  if (modified) title += " *";
   return title;
 }
 

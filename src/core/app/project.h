@@ -98,8 +98,9 @@ stage::cGraphicSources GraphicSourcesOf(const cProject& project);
 // The common palette (model::kPaletteCommon) or, for any other value, the stage's own.
 const model::cPaletteLists& PaletteListsOf(const cProject& project, int palette);
 
-// "ミルネスタ", or "ミルネスタ  <stage path>" (UTF-8) while a stage file is open.
-std::string WindowTitle(const std::string& stagePathCp932);
+// "ミルネスタ", or "ミルネスタ  <stage path>" (UTF-8) while a stage file is open; " *"
+// follows while the open stage has unsaved changes.
+std::string WindowTitle(const std::string& stagePathCp932, bool modified = false);
 
 // Writes EditConfig (when start-up had completed; the last stage is the open one, or
 // the one start-up could not open while no other was opened) and the variable names,

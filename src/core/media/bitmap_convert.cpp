@@ -166,6 +166,14 @@ int ConvertBitmaps(const std::vector<std::string>& inputs, const cConvertSetting
   return converted;
 }
 
+std::string ConvertRunSummary(int converted, const std::vector<std::string>& failures) {
+  std::string text = base::Format("%s\n%d個のファイルを変換しました。", kConvertDone, converted);
+  if (failures.empty()) return text;
+  text += base::Format("\n\n%d個のファイルは変換できませんでした：", static_cast<int>(failures.size()));
+  for (const std::string& failure : failures) text += "\n・" + failure;
+  return text;
+}
+
 bool LoadConvertPalettes(cConvertPalettes& palettes, std::string& message) {
   for (const auto& [path, table] : {std::pair{kConversionPalettePath, &palettes.m_aConversion},
                                     std::pair{kPalettePath, &palettes.m_aEditor}}) {

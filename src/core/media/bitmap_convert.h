@@ -95,4 +95,8 @@ bool LoadConvertPalettes(cConvertPalettes& palettes, std::string& message);
 inline constexpr const char* kConvertDone = "変換完了";
 inline constexpr const char* kConvertDoneCaption = "変換完了！";
 
+// The end of a run, in one box: "変換完了" with how many files were converted, then,
+// when some failed, how many and each one's message (file and reason), in list order.
+std::string ConvertRunSummary(int converted, const std::vector<std::string>& failures);
+
 }  // namespace mn::media

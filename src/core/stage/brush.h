@@ -53,6 +53,11 @@ class cBrush {
   void Pick(const E& entry, int palette, int index, const model::cProjectOption& options,
             const model::cCommonPalette& common, const model::cStagePalette& stage);
 
+  // Every entry of the brush takes its inherited groups again from the palettes as they
+  // are now, so that a parent edited after the pick is what the next stamp places.
+  // Entries shared by several cells stay shared. True when an entry changed.
+  bool RefreshInheritance(const model::cCommonPalette& common, const model::cStagePalette& stage);
+
  private:
   int m_nWidth = 1;
   int m_nHeight = 1;

@@ -90,6 +90,11 @@ void DrawPalettePicture(media::cSurface& surface, const model::cEntryList<E>& li
     frameOf(marks.m_nClipboard, 0, kPaletteCell - 1);
     surface.RestorePen();
   }
+  if (marks.m_nCursor >= 0 && marks.m_nCursor < count) {
+    surface.SetPen(media::kPenSolid, 1, kPaletteCursorColour);
+    frameOf(marks.m_nCursor, 3, kPaletteCell - 7);
+    surface.RestorePen();
+  }
   if (marks.m_nPicked >= 0 && marks.m_nPicked < count) {
     // A 2-dot pen covers the dot before its line too: inset by one to stay in the cell.
     surface.SetPen(media::kPenSolid, 2, kPaletteFrameColour);

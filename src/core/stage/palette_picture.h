@@ -1,7 +1,8 @@
 #pragma once
 // The picture of a palette window: its entries as a grid of 8 columns of 32 x 32 cells
-// from the window's scroll row on, the frame of the entry the brush was picked from and
-// the dotted frame of the entry on the clipboard. Characters whose standing animation
+// from the window's scroll row on, the frame of the entry the brush was picked from,
+// the dotted frame of the entry on the clipboard and the frame of the keyboard's
+// selection. Characters whose standing animation
 // has more than one frame move through it while the window animates.
 #include "media/surface.h"
 #include "model/palette/palette.h"
@@ -18,7 +19,9 @@ inline constexpr media::cColour kPaletteFrameColour = media::Rgb(255, 255, 255);
 struct cPaletteMarks {
   int m_nPicked = -1;     // solid, 2 dots wide
   int m_nClipboard = -1;  // dotted, 1 dot wide
+  int m_nCursor = -1;     // the keyboard's selection: solid yellow, 1 dot wide, inside the others
 };
+inline constexpr media::cColour kPaletteCursorColour = media::Rgb(255, 255, 0);
 
 // The entry index shown in cell (column, row) of the window, or -1 beyond the list.
 int PaletteEntryAt(int column, int row, int scrollRow, int entryCount);

@@ -50,9 +50,27 @@ struct cStageLayers {
 // Rows copied so far of all the rows a resize copies (the three layers together).
 using cResizeProgress = std::function<void(int done, int total)>;
 
+// How a resize maps old cells to new ones: new cell (r + dy, c + dx) = old cell
+// (r + sy, c + sx) for r < rows, c < columns.
+struct cResizeShift {
+  int m_nDx = 0, m_nDy = 0, m_nSx = 0, m_nSy = 0;
+  int m_nColumns = 0, m_nRows = 0;
+};
+cResizeShift ResizeShiftOf(int oldWidth, int oldHeight, int width, int height, int horizontalSide,
+                           int verticalSide);
+
+// Where the hero goes in a resize: it keeps its cell while the cell stays; when the cut
+// takes it, it moves to the nearest cell that stays (m_bMoved).
+struct cHeroMove {
+  bool m_bMoved = false;
+  int m_nFromX = -1, m_nFromY = -1;  // old cell; -1 when no hero is placed
+  int m_nToX = -1, m_nToY = -1;      // new cell
+};
+cHeroMove HeroMoveOf(const cStageLayers& from, int width, int height, int horizontalSide, int verticalSide);
+
 // The layers of from at width x height: side 1 adds or removes columns at the left
 // (rows at the top), otherwise at the right (bottom); the hero the cut would take goes
-// to cell 0. from is only read, so this may run on a worker thread. A side outside
+// to the nearest cell that stays (HeroMoveOf). from is only read, so this may run on a worker thread. A side outside
 // 1..kMaxStageSide gives false and leaves to as it was.
 bool ResizeLayers(const cStageLayers& from, int width, int height, int horizontalSide, int verticalSide,
                   cStageLayers& to, const cResizeProgress& progress = {});

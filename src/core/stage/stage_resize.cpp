@@ -23,6 +23,64 @@ cSizeEstimate EstimateStageSize(const cStage& stage, int width, int height, doub
   return estimate;
 }
 
+cSizeChangeLoss SizeChangeLossOf(const cStage& stage, int width, int height, int horizontalSide, int verticalSide) {
+  cSizeChangeLoss loss;
+  const cStageLayers layers = stage.Layers();
+  const cResizeShift shift =
+      ResizeShiftOf(stage.m_nWidth, stage.m_nHeight, width, height, horizontalSide, verticalSide);
+  const int mask = (1 << stage.m_nPitchShift) - 1;
+  auto kept = [&](int x, int y) {
+    return x >= shift.m_nSx && x < shift.m_nSx + shift.m_nColumns && y >= shift.m_nSy && y < shift.m_nSy + shift.m_nRows;
+  };
+  auto count = [&](const auto& layer, int& removed) {
+    layer.ForEach([&](int index, const auto&) {
+      const int x = index & mask;
+      const int y = index >> stage.m_nPitchShift;
+      if (x < stage.m_nWidth && !kept(x, y)) ++removed;
+    });
+  };
+  count(layers.m_blocks, loss.m_nBlocks);
+  count(layers.m_items, loss.m_nItems);
+  count(layers.m_charas, loss.m_nCharas);
+  loss.m_hero = HeroMoveOf(layers, width, height, horizontalSide, verticalSide);
+  if (loss.m_hero.m_bMoved) {
+    --loss.m_nCharas;  // the hero goes along
+    // The cell it lands in came from the old stage (or is new and empty).
+    const int fromX = loss.m_hero.m_nToX - shift.m_nDx + shift.m_nSx;
+    const int fromY = loss.m_hero.m_nToY - shift.m_nDy + shift.m_nSy;
+    if (kept(fromX, fromY) && layers.m_charas.IsSet(layers.m_charas.IndexOf(fromX, fromY))) ++loss.m_nCharas;
+  }
+  return loss;
+}
+
+cSizeEstimate EstimateSizeChange(const cStage& stage, const cUndoHistory& history, int enteredWidth,
+                                 int enteredHeight, int horizontalSide, int verticalSide) {
+  const int width = AppliedStageWidth(enteredWidth);
+  const int height = AppliedStageHeight(enteredHeight);
+  cSizeEstimate estimate = EstimateStageSize(stage, width, height, history.FreeMemory());
+  estimate.m_nLevels = history.Levels();
+  estimate.m_bChanges = width != stage.m_nWidth || height != stage.m_nHeight;
+  if (!estimate.m_bChanges) return estimate;
+  estimate.m_loss = SizeChangeLossOf(stage, width, height, horizontalSide, verticalSide);
+  estimate.m_bUndoable = history.CanUndoResize(stage, width, height);
+  return estimate;
+}
+
+std::string SizeChangeText(const cSizeEstimate& estimate) {
+  if (!estimate.m_bChanges) return "";
+  const cSizeChangeLoss& loss = estimate.m_loss;
+  std::string text = loss.m_nBlocks + loss.m_nCharas + loss.m_nItems == 0
+                         ? std::string("削除される配置データ：なし")
+                         : base::Format("削除される配置データ：ブロック %d・キャラ %d・アイテム %d", loss.m_nBlocks,
+                                        loss.m_nCharas, loss.m_nItems);
+  if (loss.m_hero.m_bMoved)
+    text += base::Format("\n主人公は (%d,%d) へ移動します", loss.m_hero.m_nToX, loss.m_hero.m_nToY);
+  if (!estimate.m_bUndoable)
+    text += estimate.m_nLevels <= 0 ? "\n※元に戻せる回数が 0 なので、サイズの変更は元に戻せません"
+                                    : "\n※メモリ不足のため、サイズの変更は元に戻せません（元に戻す履歴も消えます）";
+  return text;
+}
+
 std::string MemoryEstimateText(const cSizeEstimate& estimate) {
   return base::Format("%9llu KB\r\n%9llu KB\r\n", static_cast<unsigned long long>(estimate.m_nNeeded / 1024),
                      static_cast<unsigned long long>(estimate.m_nLimit / 1024));
@@ -48,7 +106,10 @@ cSizeChangeResult BeginStageSize(const cStage& stage, cUndoHistory& history, int
   result.m_nWidth = AppliedStageWidth(enteredWidth);
   result.m_nHeight = AppliedStageHeight(enteredHeight);
   if (result.m_nWidth == stage.m_nWidth && result.m_nHeight == stage.m_nHeight) return result;
-  history.Clear();
+  // Keeping the change as a step needs more memory than the change itself, so a change
+  // that is kept never runs out of memory below.
+  result.m_bUndoable = history.CanUndoResize(stage, result.m_nWidth, result.m_nHeight);
+  if (!result.m_bUndoable) history.Clear();
   const bool grows = result.m_nWidth > stage.m_nWidth || result.m_nHeight > stage.m_nHeight;
   if (grows &&
       history.FreeMemory() < 2.0 * static_cast<double>(SnapshotBytes(result.m_nWidth, result.m_nHeight))) {
@@ -56,6 +117,7 @@ cSizeChangeResult BeginStageSize(const cStage& stage, cUndoHistory& history, int
     result.m_strMessage = "メモリ不足により、サイズの変更に失敗しました！";
     return result;
   }
+  if (result.m_bUndoable) history.RecordUndoStep(stage, kUndoSize);
   result.m_eResult = eSizeChange::Resize;
   return result;
 }
@@ -110,12 +172,14 @@ cSizeChangeResult ChangeStageSize(cStage& stage, cUndoHistory& history, int ente
   if (begun.m_eResult != eSizeChange::Resize) return begun;
   cStageResizer resizer;
   resizer.Start(stage, begun.m_nWidth, begun.m_nHeight, widthDirection, heightDirection);
-  return resizer.TakeInto(stage);
+  cSizeChangeResult result = resizer.TakeInto(stage);
+  result.m_bUndoable = begun.m_bUndoable;
+  return result;
 }
 
 std::string FinishStageSettings(cStage& stage, cUndoHistory& history, const cStageContext& context) {
   stage.ValidateStage(context);
-  return history.SetupUndoHistory(stage);
+  return history.RefitUndoHistory(stage);
 }
 
 }  // namespace mn::stage

@@ -20,15 +20,38 @@ struct cStageContext;
 int AppliedStageWidth(int entered);
 int AppliedStageHeight(int entered);
 
+// What a size change takes away: the placed objects in the cells the cut removes. The
+// hero is not among them when it moves to a cell that stays; a character already in
+// that cell is.
+struct cSizeChangeLoss {
+  int m_nBlocks = 0;
+  int m_nCharas = 0;
+  int m_nItems = 0;
+  cHeroMove m_hero;
+};
+cSizeChangeLoss SizeChangeLossOf(const cStage& stage, int width, int height, int horizontalSide, int verticalSide);
+
 struct cSizeEstimate {
   std::uint64_t m_nNeeded = 0;  // two snapshots of the new size
   std::uint64_t m_nLimit = 0;   // a snapshot of the current size + the free memory
   int m_nPossibleLevels = 0;    // undo levels the limit leaves at the new size
+  // The applied size differs from the stage's; then what it removes and whether the
+  // change can be undone.
+  bool m_bChanges = false;
+  cSizeChangeLoss m_loss;
+  bool m_bUndoable = false;
+  int m_nLevels = 0;  // the history's levels
 };
 
-// The estimate for the entered size; the caller empties the undo history first so
-// that its memory counts as free.
+// The memory part of the estimate for the entered size.
 cSizeEstimate EstimateStageSize(const cStage& stage, int width, int height, double freeMemory);
+// The whole estimate for an entered size and its directions: the memory, what the change
+// removes and whether the history can keep it as a step.
+cSizeEstimate EstimateSizeChange(const cStage& stage, const cUndoHistory& history, int enteredWidth,
+                                 int enteredHeight, int horizontalSide, int verticalSide);
+// What the page says about a change before OK: the objects it removes, where the hero
+// goes, and that it cannot be undone when the history cannot keep it; "" for no change.
+std::string SizeChangeText(const cSizeEstimate& estimate);
 // "%9u KB\r\n%9u KB\r\n" with the needed and the limit in KB.
 std::string MemoryEstimateText(const cSizeEstimate& estimate);
 // "※元に戻せる回数 %d → %d" when fewer than the stage's undo levels are possible, else "".
@@ -53,13 +76,15 @@ struct cSizeChangeResult {
   int m_nWidth = 0;  // the applied size
   int m_nHeight = 0;
   std::string m_strMessage;  // shown when not empty
+  bool m_bUndoable = false;  // the change was recorded as an undo step
 };
 
 // The settings' apply up to the resize itself: the entered size raised to the
-// smallest; when it differs from the current one, the undo history emptied, then
-// Resize when the stage only shrinks or the free memory holds two snapshots of the new
-// size, else OutOfMemory with its message. The caller keeps the direction choices in
-// the editor settings before this.
+// smallest; when it differs from the current one, the stage as it is becomes a size
+// step of the undo history when the history can keep it (CanUndoResize), else the
+// history is emptied; then Resize when the stage only shrinks or the free memory holds
+// two snapshots of the new size, else OutOfMemory with its message. The caller keeps
+// the direction choices in the editor settings before this.
 cSizeChangeResult BeginStageSize(const cStage& stage, cUndoHistory& history, int enteredWidth, int enteredHeight);
 
 // Resizes a copy of the stage's layers on a worker thread while the interface keeps
@@ -98,8 +123,9 @@ cSizeChangeResult ChangeStageSize(cStage& stage, cUndoHistory& history, int ente
 inline constexpr const char* kSizeChangeWaitText = "サイズを変更しています...";
 inline constexpr const char* kSizeChangeWaitCaption = "ステージサイズの変更";
 
-// Closing the settings: the stage is validated, then the undo history is set up for its
-// levels and size. Returns the history's trace-only notice (or "").
+// Closing the settings: the stage is validated, then the undo history takes the
+// stage's levels again, keeping its steps (a size change among them). Returns the
+// history's trace-only notice (or "").
 std::string FinishStageSettings(cStage& stage, cUndoHistory& history, const cStageContext& context);
 
 }  // namespace mn::stage

@@ -86,33 +86,25 @@ void cStage::TakeLayers(cStageLayers&& layers) {
 bool ResizeLayers(const cStageLayers& from, int width, int height, int horizontalSide, int verticalSide,
                   cStageLayers& to, const cResizeProgress& progress) {
   if (width < 1 || height < 1 || width > kMaxStageSide || height > kMaxStageSide) return false;
-  const int oldWidth = from.m_nWidth;
-  const int oldHeight = from.m_nHeight;
-  const int dx = horizontalSide == 1 && width > oldWidth ? width - oldWidth : 0;
-  const int sx = horizontalSide == 1 && width < oldWidth ? oldWidth - width : 0;
-  const int dy = verticalSide == 1 && height > oldHeight ? height - oldHeight : 0;
-  const int sy = verticalSide == 1 && height < oldHeight ? oldHeight - height : 0;
+  const cResizeShift shift = ResizeShiftOf(from.m_nWidth, from.m_nHeight, width, height, horizontalSide, verticalSide);
+  const int dx = shift.m_nDx, sx = shift.m_nSx, dy = shift.m_nDy, sy = shift.m_nSy;
 
-  // The hero is kept on the stage: when the cut takes its cell, it goes to cell 0.
-  const auto [heroX, heroY] = FindHeroIn(from.m_charas, oldWidth, oldHeight);
+  // The hero is kept on the stage: when the cut takes its cell, it goes to the nearest
+  // cell that stays.
+  const cHeroMove hero = HeroMoveOf(from, width, height, horizontalSide, verticalSide);
   cCharaLayer::Ptr movedHero;
-  if (heroX >= 0) {
-    const int newX = heroX - sx + dx;
-    const int newY = heroY - sy + dy;
-    if (newX < 0 || newY < 0 || newX >= width || newY >= height)
-      movedHero = from.m_charas.Shared(from.m_charas.IndexOf(heroX, heroY));
-  }
+  if (hero.m_bMoved) movedHero = from.m_charas.Shared(from.m_charas.IndexOf(hero.m_nFromX, hero.m_nFromY));
 
   cStageLayers resized;
   resized.m_nWidth = width;
   resized.m_nHeight = height;
-  const int shift = PitchShiftOf(width);
-  resized.m_blocks.Reset(shift, height);
-  resized.m_charas.Reset(shift, height);
-  resized.m_items.Reset(shift, height);
+  const int pitchShift = PitchShiftOf(width);
+  resized.m_blocks.Reset(pitchShift, height);
+  resized.m_charas.Reset(pitchShift, height);
+  resized.m_items.Reset(pitchShift, height);
 
-  const int rows = from.m_blocks.CellCount() > 0 ? std::min(oldHeight, height) : 0;
-  const int columns = std::min(oldWidth, width);
+  const int rows = from.m_blocks.CellCount() > 0 ? shift.m_nRows : 0;
+  const int columns = shift.m_nColumns;
   // Bands of rows, so that a caller can show how far the copy is.
   constexpr int kBand = 16;
   int done = 0;
@@ -127,9 +119,36 @@ bool ResizeLayers(const cStageLayers& from, int width, int height, int horizonta
   copy(resized.m_blocks, from.m_blocks);
   copy(resized.m_charas, from.m_charas);
   copy(resized.m_items, from.m_items);
-  if (movedHero) resized.m_charas.Set(0, movedHero);
+  if (movedHero) resized.m_charas.Set(resized.m_charas.IndexOf(hero.m_nToX, hero.m_nToY), movedHero);
   to = std::move(resized);
   return true;
+}
+
+cResizeShift ResizeShiftOf(int oldWidth, int oldHeight, int width, int height, int horizontalSide,
+                           int verticalSide) {
+  cResizeShift shift;
+  shift.m_nDx = horizontalSide == 1 && width > oldWidth ? width - oldWidth : 0;
+  shift.m_nSx = horizontalSide == 1 && width < oldWidth ? oldWidth - width : 0;
+  shift.m_nDy = verticalSide == 1 && height > oldHeight ? height - oldHeight : 0;
+  shift.m_nSy = verticalSide == 1 && height < oldHeight ? oldHeight - height : 0;
+  shift.m_nColumns = std::min(oldWidth, width);
+  shift.m_nRows = std::min(oldHeight, height);
+  return shift;
+}
+
+cHeroMove HeroMoveOf(const cStageLayers& from, int width, int height, int horizontalSide, int verticalSide) {
+  cHeroMove move;
+  const auto [heroX, heroY] = FindHeroIn(from.m_charas, from.m_nWidth, from.m_nHeight);
+  if (heroX < 0) return move;
+  const cResizeShift shift = ResizeShiftOf(from.m_nWidth, from.m_nHeight, width, height, horizontalSide, verticalSide);
+  move.m_nFromX = heroX;
+  move.m_nFromY = heroY;
+  const int newX = heroX - shift.m_nSx + shift.m_nDx;
+  const int newY = heroY - shift.m_nSy + shift.m_nDy;
+  move.m_nToX = std::clamp(newX, 0, width - 1);
+  move.m_nToY = std::clamp(newY, 0, height - 1);
+  move.m_bMoved = move.m_nToX != newX || move.m_nToY != newY;
+  return move;
 }
 
 std::pair<int, int> cStage::FindHero() const { return FindHeroIn(m_layerCharas, m_nWidth, m_nHeight); }

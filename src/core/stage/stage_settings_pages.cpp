@@ -73,6 +73,7 @@ void BasicPage(cFormTable& t) {
   t.Label("消費メモリ\n上限");
   t.Add(RuleText(kMemoryEstimateKey, true));
   t.Add(RuleText(kUndoWarningKey, false));
+  t.Add(RuleText(kSizeChangeKey, false));
   t.Group("スクロール");
   ScrollLimit(t, "m_bScrollMinX", "m_nScrollMinX", "横スクロールの最小値（左端）を設定 →", 0, 492, kHiddenKeys[0]);
   ScrollLimit(t, "m_bScrollMaxX", "m_nScrollMaxX", "横スクロールの最大値（右端）を設定 →", 19, 511, kHiddenKeys[1]);

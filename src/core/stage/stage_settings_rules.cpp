@@ -16,17 +16,17 @@ int Member(const record::cFormValues& values, const char* key) {
 
 }  // namespace
 
-cSizeEstimator SettingsEstimator(const cStage& stage, cUndoHistory& history) {
-  return [&stage, &history](int width, int height) {
-    history.Clear();
-    return EstimateStageSize(stage, width, height, history.FreeMemory());
+cSizeEstimator SettingsEstimator(const cStage& stage, const cUndoHistory& history) {
+  return [&stage, &history](int width, int height, int horizontalSide, int verticalSide) {
+    return EstimateSizeChange(stage, history, width, height, horizontalSide, verticalSide);
   };
 }
 
-const cSizeEstimate& cStageSettingsRules::Estimate(int width, int height) const {
-  const std::array<int, 2> size = {width, height};
+const cSizeEstimate& cStageSettingsRules::Estimate(const record::cFormValues& values) const {
+  const std::array<int, 4> size = {Member(values, "m_nNewWidth"), Member(values, "m_nNewHeight"),
+                                   Member(values, "m_nWidthDirection"), Member(values, "m_nHeightDirection")};
   if (m_estimatedSize != size) {
-    m_estimate = m_fnEstimate ? m_fnEstimate(width, height) : cSizeEstimate{};
+    m_estimate = m_fnEstimate ? m_fnEstimate(size[0], size[1], size[2], size[3]) : cSizeEstimate{};
     m_estimatedSize = size;
   }
   return m_estimate;
@@ -45,10 +45,10 @@ record::cFieldState cStageSettingsRules::State(const record::cFieldDesc& field,
                      Member(values, "m_nScrollMinY"), Member(values, "m_nScrollMaxY"));
     state.m_strLabel = HiddenWidthText(hidden[i]);
   }
-  if (std::strcmp(field.m_szKey, kMemoryEstimateKey) == 0)
-    state.m_strLabel = MemoryEstimateText(Estimate(width, height));
+  if (std::strcmp(field.m_szKey, kMemoryEstimateKey) == 0) state.m_strLabel = MemoryEstimateText(Estimate(values));
   if (std::strcmp(field.m_szKey, kUndoWarningKey) == 0)
-    state.m_strLabel = UndoLevelWarningText(Member(values, "m_nUndoLevels"), Estimate(width, height));
+    state.m_strLabel = UndoLevelWarningText(Member(values, "m_nUndoLevels"), Estimate(values));
+  if (std::strcmp(field.m_szKey, kSizeChangeKey) == 0) state.m_strLabel = SizeChangeText(Estimate(values));
   return state;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The rules between the controls of "ステージの設定" that a mask cannot say: the texts
 // beside the scroll limits ("隠れる幅 %d(bl)"), the memory estimate of the entered size
-// and the undo levels it leaves, and the music list (the selectors of the flow rules).
+// and the undo levels it leaves, what the size change removes, and the music list (the
+// selectors of the flow rules).
 #include <array>
 #include <functional>
 #include <optional>
@@ -15,14 +16,14 @@ namespace mn::stage {
 inline constexpr const char* kHiddenKeys[] = {"hiddenLeft", "hiddenRight", "hiddenTop", "hiddenBottom"};
 inline constexpr const char* kMemoryEstimateKey = "memoryEstimate";
 inline constexpr const char* kUndoWarningKey = "undoWarning";
+inline constexpr const char* kSizeChangeKey = "sizeChange";
 
-// The estimate for an entered size.
-using cSizeEstimator = std::function<cSizeEstimate(int width, int height)>;
+// The estimate for an entered size and its directions (0 right / bottom, 1 left / top).
+using cSizeEstimator = std::function<cSizeEstimate(int width, int height, int horizontalSide, int verticalSide)>;
 
-// The estimator of the settings window: the undo history is emptied before each
-// measure, so that its memory counts as free (the history starts again when the window
-// closes).
-cSizeEstimator SettingsEstimator(const cStage& stage, cUndoHistory& history);
+// The estimator of the settings window, over the stage and its undo history (which it
+// leaves as it is: the history survives the settings).
+cSizeEstimator SettingsEstimator(const cStage& stage, const cUndoHistory& history);
 
 class cStageSettingsRules : public flow::cFlowFieldRules {
  public:
@@ -34,11 +35,11 @@ class cStageSettingsRules : public flow::cFlowFieldRules {
   void Invalidate() { m_estimatedSize.reset(); }
 
  private:
-  // Measured once per entered size, when it changes.
-  const cSizeEstimate& Estimate(int width, int height) const;
+  // Measured once per entered size and directions, when they change.
+  const cSizeEstimate& Estimate(const record::cFormValues& values) const;
 
   cSizeEstimator m_fnEstimate;
-  mutable std::optional<std::array<int, 2>> m_estimatedSize;
+  mutable std::optional<std::array<int, 4>> m_estimatedSize;
   mutable cSizeEstimate m_estimate;
 };
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/editor_windows.h"
+#include "app/ui_font.h"
 #include "base/fatal_close.h"
 #include "stage/test_play_commands.h"
 #include "ui/view_layout.h"
@@ -20,6 +21,7 @@ cEditorApp::~cEditorApp() {
 }
 
 bool cEditorApp::Initialize(app::cStartupUi& ui) {
+  ApplyUiFont(*qApp);
   QSize screen(0, 0);
   if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->size();
   if (app::InitializeProject(m_project, ui, screen.width(), screen.height(), m_audio) != app::eStartup::Ready)

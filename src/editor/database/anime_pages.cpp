@@ -1,5 +1,6 @@
 #include "database/anime_pages.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -75,6 +76,7 @@ bool cAnimeSetPage::EditPattern() {
   const bool sampleChanged = model::CopyStandSample(set, pattern);
   const QString title = QStringLiteral("コマの編集 - %1").arg(QString::fromUtf8(model::AnimePatternName(pattern)));
   cFrameEditorDialog dialog(this, title, m_rules, &m_context);
+  dialog.SetSample(set.m_listPatterns[static_cast<std::size_t>(pattern)], &set, pattern);
   record::cCheckedVector<model::cAnimeFrame> frames = set.m_listPatterns[static_cast<std::size_t>(pattern)].m_listFrames;
   const bool ok = dialog.Edit(frames);
   if (ok) set.m_listPatterns[static_cast<std::size_t>(pattern)].m_listFrames = std::move(frames);
@@ -106,9 +108,32 @@ cFrameEditorDialog::cFrameEditorDialog(QWidget* owner, const QString& title, con
   if (owner) setParent(owner, windowFlags());
   setWindowTitle(title);
   auto* layout = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout();
   m_pFrames = NewFramePanel(this, rules, context, 1, [this]() -> auto& { return m_work; });
-  layout->addWidget(m_pFrames, 1);
+  row->addWidget(m_pFrames, 1);
+  // Beside the frames: the frame being edited and the pattern as it runs.
+  const stage::cGraphicSources sources = context ? app::GraphicSourcesOf(context->Project()) : stage::cGraphicSources{};
+  auto* pictures = new QVBoxLayout();
+  pictures->addWidget(new QLabel(QStringLiteral("コマ"), this));
+  m_pFrameBox = new cAnimePreviewBox(this, sources);
+  pictures->addWidget(m_pFrameBox);
+  pictures->addWidget(new QLabel(QStringLiteral("プレビュー"), this));
+  m_pRunningBox = new cAnimePreviewBox(this, sources);
+  pictures->addWidget(m_pRunningBox);
+  pictures->addStretch(1);
+  row->addLayout(pictures);
+  layout->addLayout(row, 1);
   AddOkCancel(*this, layout);
+}
+
+cFrameEditorDialog::~cFrameEditorDialog() { SetTicking(false); }
+
+void cFrameEditorDialog::SetSample(const model::cAnime& sample, const model::cAnimeSet* set, int pattern) {
+  m_sample.m_nSampleKind = sample.m_nSampleKind;
+  m_sample.m_nSampleNo = sample.m_nSampleNo;
+  m_sample.m_nSampleStart = sample.m_nSampleStart;
+  m_pSet = set;
+  m_nPattern = pattern;
 }
 
 bool cFrameEditorDialog::Edit(record::cCheckedVector<model::cAnimeFrame>& frames) {
@@ -121,6 +146,41 @@ bool cFrameEditorDialog::Edit(record::cCheckedVector<model::cAnimeFrame>& frames
 void cFrameEditorDialog::OnInitDialog() {
   cOkCancelDialog::OnInitDialog();
   m_pFrames->Attach(*this, true);
+  // Every change of a frame, of the selection or of the list shows in both pictures.
+  AddChangeHook([this](cControl*) { ShowPictures(); });
+  ShowPictures();
+}
+
+void cFrameEditorDialog::ShowPictures() {
+  const int current = m_pFrames->List().CurrentRecordIndex();
+  record::cCheckedVector<model::cAnimeFrame> shown(1);
+  if (current >= 0 && current < m_work.Count()) shown[0] = m_work[static_cast<std::size_t>(current)];
+  else if (!m_work.empty()) shown[0] = m_work[0];
+  m_pFrameBox->Show(shown, m_sample, m_pSet, m_nPattern);
+  m_pRunningBox->Show(m_work, m_sample, m_pSet, m_nPattern);
+}
+
+void cFrameEditorDialog::OnFrame() {
+  if (m_bTicking) m_pRunningBox->Tick();
+}
+
+void cFrameEditorDialog::showEvent(QShowEvent* event) {
+  cOkCancelDialog::showEvent(event);
+  SetTicking(true);
+}
+
+void cFrameEditorDialog::hideEvent(QHideEvent* event) {
+  SetTicking(false);
+  cOkCancelDialog::hideEvent(event);
+}
+
+void cFrameEditorDialog::SetTicking(bool ticking) {
+  if (ticking == m_bTicking) return;
+  m_bTicking = ticking;
+  cWindowManager& manager = cWindowManager::Instance();
+  if (ticking) manager.Register(this);
+  else manager.Unregister(this);
+  manager.SetAnimating(this, ticking);
 }
 
 }  // namespace mn::editor

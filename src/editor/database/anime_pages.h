@@ -80,18 +80,42 @@ class cAnimePage : public cAnimePreviewPage<model::cAnime> {
   cSubListPanel* m_pFrames;
 };
 
-// The frame editor of a pattern: its frames with the frame form; OK keeps the edit.
+// The frame editor of a pattern: its frames with the frame form, the picture of the
+// frame being edited and a running preview of the whole pattern; OK keeps the edit.
 class cFrameEditorDialog : public cOkCancelDialog {
  public:
   cFrameEditorDialog(QWidget* owner, const QString& title, const record::iFieldRules& rules, cFormContext* context);
+  ~cFrameEditorDialog() override;
+  // The graphic the cells are cut from: the pattern's sample, and for a set's pattern
+  // the set (its flying offset).
+  void SetSample(const model::cAnime& sample, const model::cAnimeSet* set = nullptr,
+                 int pattern = model::kPatternStand);
   // Edits frames; true (frames replaced) for OK.
   bool Edit(record::cCheckedVector<model::cAnimeFrame>& frames);
   void OnInitDialog() override;
+  // The running preview steps once per idle frame while the dialog shows.
+  void OnFrame() override;
   cSubListPanel& Frames() { return *m_pFrames; }
+  cAnimePreviewBox& FrameBox() { return *m_pFrameBox; }
+  cAnimePreviewBox& RunningBox() { return *m_pRunningBox; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  // Both pictures show the frames as they are now.
+  void ShowPictures();
+  void SetTicking(bool ticking);
+
   record::cCheckedVector<model::cAnimeFrame> m_work;
   cSubListPanel* m_pFrames;
+  cAnimePreviewBox* m_pFrameBox;
+  cAnimePreviewBox* m_pRunningBox;
+  model::cAnime m_sample;
+  const model::cAnimeSet* m_pSet = nullptr;
+  int m_nPattern = model::kPatternStand;
+  bool m_bTicking = false;
 };
 
 }  // namespace mn::editor

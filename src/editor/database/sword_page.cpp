@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "model/database/database_forms.h"
-#include "ui/form_dialog.h"
+#include "database/sword_position_dialog.h"
 
 namespace mn::editor {
 namespace {
@@ -32,8 +32,7 @@ bool cSwordTypePage::EditPosition() {
   const int index = m_pPositions->List().CurrentRecordIndex();
   record::cCheckedVector<model::cSwordPos>& positions = Detail().m_listPositions;
   if (index < 0 || index >= positions.Count()) return false;
-  cFormDialog dialog(this, QString::fromUtf8(kSwordPositionTitle), model::SwordPosForm(), record::PlainRules(),
-                     &m_context);
+  cSwordPositionDialog dialog(this, m_context, Detail());
   if (!dialog.Edit(positions[static_cast<std::size_t>(index)])) return false;
   m_pPositions->List().Rebuild();
   m_pPositions->List().RestoreSelection();

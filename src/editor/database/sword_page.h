@@ -1,6 +1,7 @@
 #pragma once
 // The sword-type page of the database window: the type's bitmaps and the positions of
-// its swing, each edited in the dialog "ソードの位置" ("編集" or a double click).
+// its swing, each edited in the dialog "ソードの位置" ("編集" or a double click), which
+// shows the sword at the position.
 #include "database/sub_list_panel.h"
 #include "database/table_page.h"
 #include "model/database/sword_type.h"

@@ -6,6 +6,7 @@
 #include "database/anime_pages.h"
 #include "database/database_window.h"
 #include "database/sword_page.h"
+#include "database/sword_position_dialog.h"
 #include "gallery/gallery.h"
 #include "model/database/database_forms.h"
 #include "ui/form_context.h"
@@ -48,15 +49,27 @@ void GalleryDatabase(cGallery& gallery) {
     cFormContext context(project);
     cFrameEditorDialog dialog(stage, QStringLiteral("コマの編集 - 立ち移動"), rules, &context);
     record::cCheckedVector<model::cAnimeFrame> frames(1);
-    if (!project.m_database.m_listAnimeSet.empty())
-      frames = project.m_database.m_listAnimeSet[0].m_listPatterns[model::kPatternStandMove].m_listFrames;
+    if (!project.m_database.m_listAnimeSet.empty()) {
+      // The hero's walking pattern, previewed with the standing pattern's sample, its
+      // second frame selected and the preview a few frames on.
+      const model::cAnimeSet& set = project.m_database.m_listAnimeSet[0];
+      frames = set.m_listPatterns[model::kPatternStandMove].m_listFrames;
+      dialog.SetSample(set.m_listPatterns[model::kPatternStand], &set, model::kPatternStandMove);
+      QTimer::singleShot(0, [&dialog] {
+        dialog.Frames().List().Select(1, true);
+        dialog.OnListSelectionChanged(dialog.Frames().List());
+        for (int i = 0; i < 9; ++i) dialog.RunningBox().Tick();
+      });
+    }
     dialog.Edit(frames);
   });
   gallery.Modal("database-sword-position", [&] {
+    model::cSwordType type;
+    if (!project.m_database.m_listSwordType.empty()) type = project.m_database.m_listSwordType[0];
     model::cSwordPos pos;
-    if (!project.m_database.m_listSwordType.empty() && !project.m_database.m_listSwordType[0].m_listPositions.empty())
-      pos = project.m_database.m_listSwordType[0].m_listPositions[0];
-    cFormDialog dialog(stage, QString::fromUtf8(kSwordPositionTitle), model::SwordPosForm());
+    if (!type.m_listPositions.empty()) pos = type.m_listPositions[0];
+    cFormContext context(project);
+    cSwordPositionDialog dialog(stage, context, type);
     dialog.Edit(pos);
   });
 }

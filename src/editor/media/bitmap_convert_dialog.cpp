@@ -168,12 +168,13 @@ void cBitmapConvertDialog::Convert() {
   const media::cConvertPalettes palettes{colours.m_aConversionPalette, colours.m_aEditorPalette};
 
   std::vector<std::string> failures;
+  int converted = 0;
   std::atomic<bool> done{false};
   std::atomic<bool> stop{false};
   {
     cWaitWindow wait(this, kConvertWaitText, kTitle);
     std::thread worker([&] {
-      media::ConvertBitmaps(inputs, settings, palettes, [&](const media::cConvertResult& result) {
+      converted = media::ConvertBitmaps(inputs, settings, palettes, [&](const media::cConvertResult& result) {
         if (!result.m_bOk) failures.push_back(result.m_strMessage);
         return !stop.load();
       });
@@ -192,8 +193,10 @@ void cBitmapConvertDialog::Convert() {
   }
   m_bConverting = false;
   if (stop) return;
-  for (const std::string& failure : failures) ShowErrorFor(this, "%s", failure.c_str());
-  MessageBoxes().Show(this, QString::fromUtf8(media::kConvertDone), QString::fromUtf8(media::kConvertDoneCaption));
+  // One box for the whole run: how many were converted and, with a warning, which failed.
+  MessageBoxes().Report(this, QString::fromStdString(media::ConvertRunSummary(converted, failures)),
+                        QString::fromUtf8(media::kConvertDoneCaption),
+                        failures.empty() ? eBoxIcon::Information : eBoxIcon::Warning);
 }
 
 void RunBitmapConvertDialog(QWidget* owner, app::cProject& project) {

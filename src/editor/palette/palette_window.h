@@ -2,8 +2,9 @@
 // One palette window: the entries of one list (block, character or item) of the common
 // or the stage palette, eight to a row. A left click picks the entry as the brush; a
 // right click edits it or opens the menu of list operations, as the right-click mode
-// says. The tool bar chooses the placement tool and the right-click mode, which all six
-// windows share.
+// says; from the keyboard the arrow keys move the selection, Enter picks it and Alt+E
+// opens the menu. The tool bar chooses the placement tool and the right-click mode,
+// which all six windows share.
 #include <QString>
 #include <vector>
 
@@ -16,6 +17,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
+class QToolButton;
 
 namespace mn::editor {
 
@@ -54,6 +56,9 @@ class cPaletteWindow : public cDialog {
   void OnFrame() override;
 
   void OnCommand(int command) override;
+  // The arrow keys move the selection, Enter picks it as the brush; the other keys
+  // scroll as in every window.
+  void OnKeyDown(int qtKey, bool ctrlHeld) override;
   void OnLButtonDown() override;
   void OnRButtonDown() override;
   void OnDraw(QPainter& painter) override;
@@ -66,12 +71,16 @@ class cPaletteWindow : public cDialog {
   void reject() override {}
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
   void BuildToolBar();
   void BuildMenu();
   void SyncToolButtons();
+  // Moves the selection by step entries and scrolls it into view.
+  void MoveSelection(int step);
   stage::cPaletteMarks Marks() const;
   // The palette this window shows (the common one or the stage's).
   const model::cPaletteLists& Lists() const;
@@ -86,6 +95,7 @@ class cPaletteWindow : public cDialog {
   cCommandTable m_commands;
   QMenuBar* m_pMenus = nullptr;
   QMenu* m_pEditMenu = nullptr;
+  QToolButton* m_pMenuButton = nullptr;
   QStatusBar* m_pStatus = nullptr;
   std::vector<std::pair<int, QAction*>> m_aToolActions;
 };

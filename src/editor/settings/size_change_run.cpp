@@ -33,7 +33,9 @@ stage::cSizeChangeResult RunSizeChange(QWidget* owner, app::cProject& project, i
   // stage is never left half changed.
   if (!resizer.Done()) loop.exec();
   wait.SetProgress(100);
-  return resizer.TakeInto(project.m_stage);
+  stage::cSizeChangeResult result = resizer.TakeInto(project.m_stage);
+  result.m_bUndoable = begun.m_bUndoable;
+  return result;
 }
 
 }  // namespace mn::editor

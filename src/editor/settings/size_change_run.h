@@ -13,8 +13,8 @@ class cProject;
 
 namespace mn::editor {
 
-// The applied size and what happened (the message to show, if any). The undo history
-// is empty whenever the size differed.
+// The applied size and what happened (the message to show, if any). A changed size is
+// an undo step when the history could keep it; otherwise the history is empty.
 stage::cSizeChangeResult RunSizeChange(QWidget* owner, app::cProject& project, int enteredWidth, int enteredHeight,
                                        int widthDirection, int heightDirection);
 

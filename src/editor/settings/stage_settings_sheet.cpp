@@ -77,8 +77,8 @@ bool RunStageSettings(cStageWindow& window, cFormContext* given) {
   });
 
   StopBgmPreview(project.m_players);
-  // Closing, whichever way: the stage is validated, the history starts again for its
-  // levels and size, and the stage window comes back in front.
+  // Closing, whichever way: the stage is validated, the history takes the stage's levels
+  // again (keeping its steps), and the stage window comes back in front.
   const std::string notice =
       stage::FinishStageSettings(project.m_stage, project.m_undo,
                                  stage::StageContextOf(project.m_database, project.m_commonPalette, project.m_options));

@@ -2,8 +2,9 @@
 // "ステージの設定": the pages "基本設定", "高度な設定" and "高度な設定2" over a working
 // copy of the stage's settings. OK and Apply store them into the stage, keep the
 // direction choices in the editor settings and change the stage's size behind the wait
-// window. Closing the window validates the stage, sets the undo history up again for
-// its levels and size, and brings the stage window back in front with its tool windows.
+// window (one undo step while the memory allows). Closing the window validates the
+// stage, lets the undo history take the stage's levels again (its steps kept), and
+// brings the stage window back in front with its tool windows.
 namespace mn::editor {
 
 class cFormContext;

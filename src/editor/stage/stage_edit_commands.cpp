@@ -18,8 +18,12 @@ namespace {
 // Undo or redo one step; the palette windows and the view show the restored cells.
 void RestoreStep(cStageSession& session, bool undo) {
   app::cProject& project = session.Project();
+  const int width = project.m_stage.m_nWidth;
+  const int height = project.m_stage.m_nHeight;
   const bool restored = undo ? project.m_undo.Undo(project.m_stage) : project.m_undo.Redo(project.m_stage);
   if (!restored) return;
+  // A size change undone or redone: the view's ranges follow the stage.
+  if (project.m_stage.m_nWidth != width || project.m_stage.m_nHeight != height) session.StageResized();
   session.PalettesEdited();
   session.StageEdited();
 }

@@ -15,6 +15,7 @@
 #include "stage/stage_command_ids.h"
 #include "stage/stage_file_dialog.h"
 #include "stage/stage_loader.h"
+#include "stage/stage_paths.h"
 #include "stage/stage_save.h"
 #include "stage/stage_saver.h"
 #include "stage/stage_window.h"
@@ -137,6 +138,13 @@ void cStageFileCommands::CancelLoad() {
 void cStageFileCommands::OpenStage() {
   const std::optional<std::filesystem::path> chosen = Choose(stage::OpenStageRequest());
   if (!chosen) return;
+  // A file the project cannot hold is refused before the changed stage is asked about.
+  if (std::string stored; !stage::StoredStagePathOf(*chosen, stored)) {
+    MessageBoxes().Show(&m_window, QString::fromStdString(stage::OutsideProjectStageText(*chosen)),
+                        QString::fromUtf8(stage::kErrorCaption));
+    return;
+  }
+  if (!ConfirmReplace()) return;
   m_bCancelLoad = false;
   app::cProject& project = m_window.Project();
   const stage::cStageRecords records = Records();
@@ -211,6 +219,7 @@ bool cStageFileCommands::SaveCommonPalette() {
 }
 
 void cStageFileCommands::CloseStage() {
+  if (!ConfirmReplace()) return;
   SetWaitCursor();
   stage::CloseStageCommand(m_window.Project().m_document, Records());
   StageReplaced();
@@ -218,6 +227,7 @@ void cStageFileCommands::CloseStage() {
 }
 
 void cStageFileCommands::NewStage() {
+  if (!ConfirmReplace()) return;
   app::cProject& project = m_window.Project();
   app::cEditConfig& config = project.m_editConfig;
   stage::cNewStageChoices choices;
@@ -252,7 +262,7 @@ void cStageFileCommands::NewStage() {
 
 void cStageFileCommands::LoadStagePalette() {
   const std::optional<std::filesystem::path> chosen = Choose(stage::LoadStagePaletteRequest());
-  if (!chosen) return;
+  if (!chosen || !ConfirmReplace()) return;
   const stage::cCommandResult result = stage::LoadStagePalette(m_window.Project().m_document, Records(), *chosen);
   ShowMessages(result, kReadFailed);
   if (result.m_bOk) StageReplaced();
@@ -264,7 +274,7 @@ void cStageFileCommands::SaveStagePalette() {
   ShowMessages(stage::SaveStagePalette(Records(), *chosen), kWriteFailed);
 }
 
-bool cStageFileCommands::ConfirmClose() {
+stage::cSaveQuestionActions cStageFileCommands::SaveQuestionActions() {
   stage::cSaveQuestionActions actions;
   actions.m_ask = [this](const std::string& text, const std::string& caption) {
     return AnswerOf(
@@ -272,9 +282,19 @@ bool cStageFileCommands::ConfirmClose() {
   };
   actions.m_saveStage = [this] { return SaveStage(true, false); };
   actions.m_saveCommonPalette = [this] { return SaveCommonPalette(); };
-  const bool mayClose = stage::ConfirmSaveChanges(m_window.Project().m_document, actions);
+  return actions;
+}
+
+bool cStageFileCommands::ConfirmClose() {
+  const bool mayClose = stage::ConfirmSaveChanges(m_window.Project().m_document, SaveQuestionActions());
   m_window.Session().DocumentChanged();
   return mayClose;
+}
+
+bool cStageFileCommands::ConfirmReplace() {
+  const bool mayGoOn = stage::ConfirmStageReplace(m_window.Project().m_document, SaveQuestionActions());
+  m_window.Session().DocumentChanged();
+  return mayGoOn;
 }
 
 }  // namespace mn::editor

@@ -1,8 +1,9 @@
 #pragma once
 // The stage window's file commands: new, open, close, the save commands, the stage
-// palette files, and the questions asked before the window closes. Core does the
-// reading and writing; this module asks for files, shows the wait window and the
-// messages, and starts the windows over when the stage was replaced.
+// palette files, and the questions asked before unsaved changes could go (the window
+// closes, a command replaces the stage). Core does the reading and writing; this module
+// asks for files, shows the wait window and the messages, and starts the windows over
+// when the stage was replaced.
 #include <QObject>
 #include <QPointer>
 
@@ -37,6 +38,8 @@ class cStageFileCommands : public QObject {
   // Asked when the window is about to close: true when it may (the changes were saved
   // or given up).
   bool ConfirmClose();
+  // Asked before a command replaces a changed stage: true when it may go on.
+  bool ConfirmReplace();
   // Stops a stage load that runs or is about to start; the load then changes nothing.
   void CancelLoad();
 
@@ -52,6 +55,8 @@ class cStageFileCommands : public QObject {
   // The chooser, with the open wait window out of the way while it runs.
   stage::cFileChooser ChooserPausingWait();
   std::optional<std::filesystem::path> Choose(const stage::cFileRequest& request);
+  // The answers and saves behind the save questions.
+  stage::cSaveQuestionActions SaveQuestionActions();
   // Runs the event loop until the loader is done; false when cancelled or the editor quits.
   bool WaitForLoader(const stage::cStageLoader& loader);
   void StageReplaced();

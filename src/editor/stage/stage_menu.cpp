@@ -7,6 +7,8 @@
 namespace mn::editor {
 namespace {
 
+// Keys the system's own accelerators leave free: Ctrl+1..3 bring the palette windows of
+// a kind forward, Ctrl+Shift with the item's letter opens a tool.
 constexpr cMenuItem kStageMenu[] = {
     {kMenuPopup, "ファイル(&F)", 0, nullptr},
     {kMenuItem, "ステージの新規作成(&N)", kCmdNewStage, "Ctrl+N"},
@@ -28,9 +30,9 @@ constexpr cMenuItem kStageMenu[] = {
     {kMenuItem, "やり直し(&R)", kCmdRedo, "Ctrl+Y"},
     {kMenuSeparator, nullptr, 0, nullptr},
     {kMenuPopup, "パレット変更(&P)", 0, nullptr},
-    {kMenuItem, "ブロック(&B)", kCmdPaletteBlock, nullptr},
-    {kMenuItem, "キャラ(&C)", kCmdPaletteChara, nullptr},
-    {kMenuItem, "アイテム(&I)", kCmdPaletteItem, nullptr},
+    {kMenuItem, "ブロック(&B)", kCmdPaletteBlock, "Ctrl+1"},
+    {kMenuItem, "キャラ(&C)", kCmdPaletteChara, "Ctrl+2"},
+    {kMenuItem, "アイテム(&I)", kCmdPaletteItem, "Ctrl+3"},
     {kMenuEnd, nullptr, 0, nullptr},
     {kMenuSeparator, nullptr, 0, nullptr},
     {kMenuItem, "全ての配置データをクリア(&A)", kCmdClearAll, nullptr},
@@ -56,11 +58,11 @@ constexpr cMenuItem kStageMenu[] = {
     {kMenuEnd, nullptr, 0, nullptr},
 
     {kMenuPopup, "ツール(&L)", 0, nullptr},
-    {kMenuItem, "データベース(&D)", kCmdDatabase, nullptr},
-    {kMenuItem, "ワールドマップ(&W)", kCmdWorldMap, nullptr},
-    {kMenuItem, "システム(&S)", kCmdSystem, nullptr},
-    {kMenuItem, "プロジェクトオプション(&O)", kCmdProjectOptions, nullptr},
-    {kMenuItem, "ビットマップ変換ツール(&B)", kCmdBitmapConverter, nullptr},
+    {kMenuItem, "データベース(&D)", kCmdDatabase, "Ctrl+Shift+D"},
+    {kMenuItem, "ワールドマップ(&W)", kCmdWorldMap, "Ctrl+Shift+W"},
+    {kMenuItem, "システム(&S)", kCmdSystem, "Ctrl+Shift+S"},
+    {kMenuItem, "プロジェクトオプション(&O)", kCmdProjectOptions, "Ctrl+Shift+O"},
+    {kMenuItem, "ビットマップ変換ツール(&B)", kCmdBitmapConverter, "Ctrl+Shift+B"},
     {kMenuEnd, nullptr, 0, nullptr},
 };
 

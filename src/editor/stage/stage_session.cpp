@@ -90,9 +90,19 @@ void cStageSession::StageEdited() {
   emit ViewNeedsRedraw();
 }
 
+void cStageSession::RefreshBrush() {
+  if (m_brush.RefreshInheritance(m_project.m_commonPalette, m_project.m_stage.m_palette)) emit BrushChanged();
+}
+
+void cStageSession::PalettesEdited() {
+  RefreshBrush();
+  emit PalettesChanged();
+}
+
 std::string cStageSession::StageReplaced() {
   std::string notice = m_project.m_undo.SetupUndoHistory(m_project.m_stage);
   m_bRegion = false;
+  RefreshBrush();
   emit StageWasReplaced();
   emit PalettesChanged();
   emit TitleChanged();

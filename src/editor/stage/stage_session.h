@@ -61,6 +61,9 @@ class cStageSession : public QObject {
   // The brush was changed otherwise (a region copy): nothing is picked any more.
   void BrushReplaced();
 
+  // The brush's entries take their inherited values from the palettes as they are now.
+  void RefreshBrush();
+
   // The undo hook every editing operation is given.
   stage::cRecordUndo UndoHook();
   // After an operation changed the stage: marks it modified and asks for a redraw.
@@ -71,8 +74,11 @@ class cStageSession : public QObject {
   // loaded): the undo history is set up again (its lowering notice is returned) and
   // the windows start over.
   std::string StageReplaced();
-  // After a palette edit: the palette windows and the view redraw.
-  void PalettesEdited() { emit PalettesChanged(); }
+  // After a palette edit: the brush takes its inherited values again, the palette
+  // windows and the view redraw.
+  void PalettesEdited();
+  // Undo or redo gave the stage another size: the view takes the new ranges.
+  void StageResized() { emit StageSizeChanged(); }
   // The stage file or document state changed (title).
   void DocumentChanged() { emit TitleChanged(); }
 
@@ -83,6 +89,7 @@ class cStageSession : public QObject {
   void ViewNeedsRedraw();
   void StageWasReplaced();
   void PalettesChanged();
+  void StageSizeChanged();
   void TitleChanged();
 
  private:

@@ -50,6 +50,7 @@ cStageViewArea::cStageViewArea(cStageSession& session, cStageTools& tools, QWidg
     UpdateRanges();
     ShowInitialView();
   });
+  connect(&session, &cStageSession::StageSizeChanged, this, &cStageViewArea::UpdateRanges);
   UpdateRanges();
   ShowInitialView();
 }

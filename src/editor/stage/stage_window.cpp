@@ -44,9 +44,13 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
   });
   connect(&m_session, &cStageSession::ViewNeedsRedraw, m_pView, qOverload<>(&QWidget::update));
   connect(&m_session, &cStageSession::TitleChanged, this, &cStageWindow::UpdateTitle);
+  // Every edit redraws: the title's mark of unsaved changes follows.
+  connect(&m_session, &cStageSession::ViewNeedsRedraw, this, &cStageWindow::UpdateTitle);
+  connect(&m_session, &cStageSession::PalettesChanged, this, &cStageWindow::UpdateTitle);
 
   // A close asked for while a command ran comes once the command has returned.
   m_commands.SetAfterSend([this] {
+    UpdateTitle();
     if (!m_bCloseAfterCommand) return;
     m_bCloseAfterCommand = false;
     QTimer::singleShot(0, this, &QWidget::close);
@@ -74,7 +78,10 @@ cStageWindow::cStageWindow(app::cProject& project, QWidget* owner)
 }
 
 void cStageWindow::UpdateTitle() {
-  setWindowTitle(QString::fromStdString(app::WindowTitle(m_project.m_document.m_strStagePath)));
+  const stage::cStageDocument& doc = m_project.m_document;
+  const QString title =
+      QString::fromStdString(app::WindowTitle(doc.m_strStagePath, doc.m_bStageOpen && doc.m_bStageModified));
+  if (title != windowTitle()) setWindowTitle(title);
 }
 
 bool cStageWindow::SendCommand(int command) { return m_commands.Send(command); }

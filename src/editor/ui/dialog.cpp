@@ -72,6 +72,14 @@ void cDialog::End(int result) {
 
 void cDialog::reject() { End(0); }
 
+void cDialog::keyPressEvent(QKeyEvent* event) {
+  if (!isWindow()) {
+    event->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void cDialog::closeEvent(QCloseEvent* event) {
   if (m_bOpen) End(0);
   QDialog::closeEvent(event);

@@ -80,6 +80,9 @@ class cDialog : public cWindow {
  protected:
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
+  // A dialog shown inside another window (a property-sheet page) leaves Enter and
+  // Escape to that window, whose OK and Cancel they press.
+  void keyPressEvent(QKeyEvent* event) override;
   void OnSize() override;
 
  private:

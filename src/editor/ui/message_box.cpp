@@ -18,6 +18,10 @@ class cQtMessageBoxes : public iMessageBoxes {
   void Show(QWidget* owner, const QString& text, const QString& caption) override {
     QMessageBox::warning(owner, caption, text, QMessageBox::Ok);
   }
+  void Report(QWidget* owner, const QString& text, const QString& caption, eBoxIcon icon) override {
+    if (icon == eBoxIcon::Information) QMessageBox::information(owner, caption, text, QMessageBox::Ok);
+    else QMessageBox::warning(owner, caption, text, QMessageBox::Ok);
+  }
   bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) override {
     return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;

@@ -10,11 +10,18 @@ class QWidget;
 namespace mn::editor {
 
 enum class eBoxAnswer { Yes, No, Cancel };
+enum class eBoxIcon { Information, Warning };
 
 class iMessageBoxes {
  public:
   virtual ~iMessageBoxes() = default;
+  // A box the user acts on (an error or a warning).
   virtual void Show(QWidget* owner, const QString& text, const QString& caption) = 0;
+  // A report with the icon it calls for: information when all went well.
+  virtual void Report(QWidget* owner, const QString& text, const QString& caption, eBoxIcon icon) {
+    (void)icon;
+    Show(owner, text, caption);
+  }
   virtual bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) = 0;
   // A yes / no / cancel question. Boxes that only know yes / no never answer cancel.
   virtual eBoxAnswer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) {

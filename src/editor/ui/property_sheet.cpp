@@ -1,6 +1,7 @@
 #include "ui/property_sheet.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -104,6 +105,22 @@ void cPropertySheet::accept() {
 }
 
 void cPropertySheet::reject() { Close(0); }
+
+void cPropertySheet::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    reject();
+    return;
+  }
+  const bool plain = event->modifiers() == Qt::NoModifier ||
+                     (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button && button->isVisible() && button->isEnabled()) button->click();
+    else if (m_pButtons->button(QDialogButtonBox::Ok)->isEnabled()) accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
 
 void cPropertySheet::Close(int result) {
   if (m_bModeless && m_bRunning) {

@@ -39,6 +39,12 @@ class cPropertySheet : public QDialog {
   void accept() override;
   void reject() override;
 
+ protected:
+  // Enter presses OK (a focused push button of a page is pressed instead) and Escape
+  // Cancel, wherever the focus is; fields that take the keys themselves (a multi-line
+  // text, an open list) keep them.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void Close(int result);
   bool m_bModeless;

@@ -10,6 +10,7 @@
 #include "model/palette/palette_inheritance.h"
 #include "model/palette/project_context.h"
 #include "stage/stage_file.h"
+#include "stage/undo_history.h"
 #include "steps/steps.h"
 #include "text/cp932.h"
 
@@ -65,6 +66,8 @@ bool WriteStage(const cStageSpec& spec, const model::cProjectContext& project, s
   for (const char* row : spec.m_rows) width = std::max(width, static_cast<int>(std::string(row).size()));
   stage.SetSize(width, static_cast<int>(spec.m_rows.size()), 0, 0);
   stage.m_strName = Cp932(spec.m_szName);
+  // The most undo the options allow: a step keeps only what changed.
+  stage.m_nUndoLevels = stage::kMaxUndoLevels;
   stage.m_bTimeLimit = spec.m_nTimeLimit > 0 ? 1 : 0;
   if (spec.m_nTimeLimit > 0) stage.m_nTimeLimit = spec.m_nTimeLimit;
 

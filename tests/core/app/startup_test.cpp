@@ -180,6 +180,8 @@ TEST(Startup, TheLastStageOpensAndAnUnreadableOneLeavesAClearedStage) {
 TEST(Startup, WindowTitleCarriesTheStagePath) {
   EXPECT_EQ(WindowTitle(""), "ミルネスタ");
   EXPECT_EQ(WindowTitle(".\\data\\stg4\\a.stg4_513"), "ミルネスタ  .\\data\\stg4\\a.stg4_513");
+  EXPECT_EQ(WindowTitle(".\\data\\stg4\\a.stg4_513", true), "ミルネスタ  .\\data\\stg4\\a.stg4_513 *");
+  EXPECT_EQ(WindowTitle("", true), "ミルネスタ *");
 }
 
 }  // namespace

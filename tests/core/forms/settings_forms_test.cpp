@@ -155,7 +155,7 @@ struct cSettingsForm {
   flow::cListTextContext m_names;
   int m_nMeasures = 0;
   stage::cSizeEstimate m_estimate;
-  stage::cStageSettingsRules m_rules{m_names, [this](int, int) {
+  stage::cStageSettingsRules m_rules{m_names, [this](int, int, int, int) {
                                        ++m_nMeasures;
                                        return m_estimate;
                                      }};
@@ -213,16 +213,27 @@ TEST(StageSettingsForm, HiddenWidthsAndTheMemoryEstimateFollowTheEnteredSize) {
   EXPECT_EQ(form.m_nMeasures, 3);
 }
 
-TEST(StageSettingsForm, TheEstimateEmptiesTheUndoHistoryFirst) {
+TEST(StageSettingsForm, TheEstimateLeavesTheUndoHistoryAndSaysWhatTheChangeRemoves) {
   stage::cStage s;
   s.m_nUndoLevels = 2;
   stage::cUndoHistory history([] { return 1e12; });
   history.SetupUndoHistory(s);
   history.RecordUndoStep(s, stage::kUndoAllLayers);
-  ASSERT_EQ(history.UndoCount(), 1);
-  const stage::cSizeEstimate estimate = stage::SettingsEstimator(s, history)(100, 50);
-  EXPECT_EQ(history.UndoCount(), 0);
+  const stage::cSizeEstimate estimate = stage::SettingsEstimator(s, history)(100, 50, 0, 0);
+  EXPECT_EQ(history.UndoCount(), 1);
   EXPECT_EQ(estimate.m_nNeeded, 2 * stage::SnapshotBytes(100, 50));
+  EXPECT_TRUE(estimate.m_bUndoable);
+
+  // The page's text follows the entered size and its direction.
+  cSettingsForm form;
+  form.m_estimate.m_bChanges = true;
+  form.m_estimate.m_bUndoable = true;
+  form.m_estimate.m_loss.m_nBlocks = 3;
+  EXPECT_EQ(form.State("sizeChange").m_strLabel, "削除される配置データ：ブロック 3・キャラ 0・アイテム 0");
+  form.m_work.m_nWidthDirection = 1;
+  form.m_estimate.m_loss.m_nBlocks = 0;
+  EXPECT_EQ(form.State("sizeChange").m_strLabel, "削除される配置データ：なし");
+  EXPECT_EQ(form.m_nMeasures, 2);
 }
 
 TEST(StageSettingsForm, ColourOrImageInTheBackgroundEditor) {

@@ -53,5 +53,43 @@ TEST(SaveQuestions, AnswersDecideSavesAndClosing) {
   }
 }
 
+// Before a command replaces the stage only the stage is asked about: the common palette
+// stays in memory whatever the answer.
+TEST(SaveQuestions, ReplacingTheStageAsksAboutTheStageAlone) {
+  struct cReplaceCase {
+    const char* m_szWhat;
+    cDocumentFlags m_flags;
+    eAnswer m_eAnswer;
+    bool m_bSaveWorks;
+    bool m_bGoOn;
+    int m_nAsked;
+  };
+  const cReplaceCase cases[] = {
+      {"unchanged stage, changed palette", {true, false, true}, eAnswer::Cancel, true, true, 0},
+      {"yes saves", {true, true, true}, eAnswer::Yes, true, true, 1},
+      {"no gives the changes up", {true, true, true}, eAnswer::No, true, true, 1},
+      {"cancel keeps the stage", {true, true, true}, eAnswer::Cancel, true, false, 1},
+      {"a failed save keeps the stage", {true, true, false}, eAnswer::Yes, false, false, 1},
+  };
+  for (const cReplaceCase& c : cases) {
+    cDocumentFlags flags = c.m_flags;
+    int asked = 0, saves = 0;
+    cSaveQuestionActions actions;
+    actions.m_ask = [&](const std::string& text, const std::string&) {
+      EXPECT_EQ(text, kStageChangedQuestion) << c.m_szWhat;
+      ++asked;
+      return c.m_eAnswer;
+    };
+    actions.m_saveStage = [&] { ++saves; return c.m_bSaveWorks; };
+    actions.m_saveCommonPalette = [&] { ADD_FAILURE() << c.m_szWhat; return true; };
+    EXPECT_EQ(ConfirmStageReplace(flags, actions), c.m_bGoOn) << c.m_szWhat;
+    EXPECT_EQ(asked, c.m_nAsked) << c.m_szWhat;
+    EXPECT_EQ(saves, c.m_eAnswer == eAnswer::Yes && c.m_nAsked ? 1 : 0) << c.m_szWhat;
+    EXPECT_EQ(flags.m_bStageModified, c.m_flags.m_bStageModified && !(c.m_eAnswer == eAnswer::Yes && c.m_bSaveWorks))
+        << c.m_szWhat;
+    EXPECT_EQ(flags.m_bCommonPaletteModified, c.m_flags.m_bCommonPaletteModified) << c.m_szWhat;
+  }
+}
+
 }  // namespace
 }  // namespace mn::stage

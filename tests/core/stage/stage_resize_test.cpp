@@ -125,31 +125,34 @@ TEST(StageResize, ChangeKeepsTheChosenSideAndChecksMemory) {
 namespace mn::stage {
 namespace {
 
-// The hero stays on the stage whichever side is cut; the cut side's cells go, the
-// others keep their place (growing at the left or top moves them).
-TEST(StageResize, EachSideKeepsTheHero) {
+// The hero stays on the stage whichever side is cut: in its own cell while the cell
+// stays, else in the nearest cell that does; the others keep their place (growing at the
+// left or top moves them). With memory for it the change is one undo step.
+TEST(StageResize, EachSideKeepsTheHeroAndTheChangeIsOneStep) {
   struct cCase {
     int m_nWidth, m_nHeight, m_nHorizontal, m_nVertical;
     int m_nHeroX, m_nHeroY;        // before
     int m_nExpectX, m_nExpectY;    // after
   };
   const cCase cases[] = {
-      {20, 30, 1, 0, 5, 10, 0, 0},    // left columns cut: the hero goes to cell 0
-      {20, 30, 0, 0, 30, 10, 0, 0},   // right columns cut
-      {40, 15, 0, 1, 5, 3, 0, 0},     // top rows cut
-      {40, 15, 0, 0, 5, 25, 0, 0},    // bottom rows cut
+      {20, 30, 1, 0, 5, 10, 0, 10},   // left columns cut: the first column
+      {20, 30, 0, 0, 30, 10, 19, 10}, // right columns cut: the last column
+      {40, 15, 0, 1, 5, 3, 5, 0},     // top rows cut
+      {40, 15, 0, 0, 5, 25, 5, 14},   // bottom rows cut
       {20, 30, 0, 0, 5, 10, 5, 10},   // the right cut leaves it where it was
+      {20, 30, 1, 0, 25, 10, 5, 10},  // the left cut keeps its cell: it moves with it
       {50, 40, 1, 1, 5, 10, 15, 20},  // grown at the left and the top: it moves with its cell
   };
   for (const cCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.m_nWidth << "x" << c.m_nHeight << " side " << c.m_nHorizontal << ","
-                                    << c.m_nVertical);
+                                    << c.m_nVertical << " hero " << c.m_nHeroX << "," << c.m_nHeroY);
     cStage stage;
     stage.SetSize(40, 30, 0, 0);
     model::cEdChara hero;
     hero.m_nGraphicNo = 1;
     hero.m_nControl = 0;
     stage.m_layerCharas.SetCopy(stage.CellIndex(c.m_nHeroX, c.m_nHeroY), hero);
+    stage.m_nScrollMaxX = 39;
     stage.m_nUndoLevels = 2;
     cUndoHistory history([] { return 1e15; });
     history.SetupUndoHistory(stage);
@@ -158,14 +161,83 @@ TEST(StageResize, EachSideKeepsTheHero) {
     const cSizeChangeResult result =
         ChangeStageSize(stage, history, c.m_nWidth, c.m_nHeight, c.m_nHorizontal, c.m_nVertical);
     EXPECT_EQ(result.m_eResult, eSizeChange::Resized);
+    EXPECT_TRUE(result.m_bUndoable);
     EXPECT_EQ(stage.FindHero(), (std::pair<int, int>{c.m_nExpectX, c.m_nExpectY}));
-    EXPECT_EQ(history.UndoCount(), 0);  // a size change is no step: the history is emptied
-    // Closing the settings sets the history up again for the stage's levels and size.
+    // Closing the settings keeps the history: the earlier step and the size change.
     EXPECT_EQ(FinishStageSettings(stage, history, cStageContext{}), "");
     EXPECT_EQ(history.Levels(), 2);
-    EXPECT_EQ(history.UndoCount(), 0);
-    EXPECT_TRUE(history.RecordUndoStep(stage, kUndoAllLayers));
+    ASSERT_EQ(history.UndoCount(), 2);
+
+    ASSERT_TRUE(history.Undo(stage));
+    EXPECT_EQ(stage.m_nWidth, 40);
+    EXPECT_EQ(stage.m_nHeight, 30);
+    EXPECT_EQ(stage.m_nPitch, 64);
+    EXPECT_EQ(stage.m_nScrollMaxX, 39);  // the limit lowered into a narrower stage comes back
+    EXPECT_EQ(stage.FindHero(), (std::pair<int, int>{c.m_nHeroX, c.m_nHeroY}));
+    ASSERT_TRUE(history.Redo(stage));
+    EXPECT_EQ(stage.m_nWidth, c.m_nWidth);
+    EXPECT_EQ(stage.FindHero(), (std::pair<int, int>{c.m_nExpectX, c.m_nExpectY}));
   }
+}
+
+// What the page says before OK: the objects the cut removes (a character where the hero
+// lands among them), where the hero goes, and whether the change can be undone.
+TEST(StageResize, TheEstimateCountsWhatTheChangeRemoves) {
+  cStage stage;
+  stage.SetSize(40, 20, 0, 0);
+  auto block = [&](int x, int y) {
+    model::cEdBlock b;
+    b.m_nGraphicNo = 1;
+    stage.m_layerBlocks.SetCopy(stage.CellIndex(x, y), b);
+  };
+  auto chara = [&](int x, int y, int control) {
+    model::cEdChara h;
+    h.m_nGraphicNo = 1;
+    h.m_nControl = control;
+    stage.m_layerCharas.SetCopy(stage.CellIndex(x, y), h);
+  };
+  for (int x : {2, 25, 30, 39}) block(x, 5);
+  chara(35, 4, 0);  // the hero
+  chara(29, 4, 1);  // where the hero lands when columns 30.. go
+  chara(33, 2, 1);
+  model::cEdItem item;
+  item.m_nGraphicNo = 1;
+  stage.m_layerItems.SetCopy(stage.CellIndex(36, 0), item);
+  stage.m_nUndoLevels = 1;
+  double freeMemory = 1e15;
+  cUndoHistory history([&] { return freeMemory; });
+  history.SetupUndoHistory(stage);
+
+  struct cCase {
+    int m_nWidth, m_nHorizontal;
+    double m_dFree;
+    const char* m_szText;
+  };
+  const cCase cases[] = {
+      {40, 0, 1e15, ""},
+      {30, 0, 1e15, "削除される配置データ：ブロック 2・キャラ 2・アイテム 1\n主人公は (29,4) へ移動します"},
+      {30, 1, 1e15, "削除される配置データ：ブロック 1・キャラ 0・アイテム 0"},
+      {50, 0, 1e15, "削除される配置データ：なし"},
+      {50, 0, 0, "削除される配置データ：なし\n※メモリ不足のため、サイズの変更は元に戻せません（元に戻す履歴も消えます）"},
+  };
+  for (const cCase& c : cases) {
+    freeMemory = c.m_dFree;
+    const cSizeEstimate estimate = EstimateSizeChange(stage, history, c.m_nWidth, 20, c.m_nHorizontal, 0);
+    EXPECT_EQ(SizeChangeText(estimate), c.m_szText) << c.m_nWidth << " " << c.m_nHorizontal;
+  }
+  freeMemory = 1e15;
+  stage.m_nUndoLevels = 0;
+  history.SetupUndoHistory(stage);
+  EXPECT_EQ(SizeChangeText(EstimateSizeChange(stage, history, 50, 20, 0, 0)),
+            "削除される配置データ：なし\n※元に戻せる回数が 0 なので、サイズの変更は元に戻せません");
+
+  // The counts are what the change really removes.
+  const int before = stage.m_layerBlocks.CountSet() + stage.m_layerCharas.CountSet() + stage.m_layerItems.CountSet();
+  const cSizeChangeLoss loss = SizeChangeLossOf(stage, 30, 20, 0, 0);
+  ASSERT_TRUE(stage.SetSize(30, 20, 0, 0));
+  EXPECT_EQ(stage.m_layerBlocks.CountSet() + stage.m_layerCharas.CountSet() + stage.m_layerItems.CountSet(),
+            before - loss.m_nBlocks - loss.m_nCharas - loss.m_nItems);
+  EXPECT_EQ(stage.FindHero(), (std::pair<int, int>{29, 4}));
 }
 
 TEST(StageResize, TheResizerWorksApartAndReportsItsProgress) {

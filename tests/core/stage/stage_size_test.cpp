@@ -69,10 +69,10 @@ TEST(StageSize, TheHeroIsKeptWhenItsCellIsCut) {
     int m_nWantX;  // where the hero is afterwards
   };
   const cCase cases[] = {
-      {15, 0, 17, 0},  // cut at the right: to cell 0
-      {15, 0, 3, 3},   // not cut: stays
-      {15, 1, 3, 0},   // cut at the left: to cell 0
-      {15, 1, 17, 12}, // kept by a cut at the left: moves with its column
+      {15, 0, 17, 14},  // cut at the right: to the nearest column that stays
+      {15, 0, 3, 3},    // not cut: stays
+      {15, 1, 3, 0},    // cut at the left: to the nearest column that stays
+      {15, 1, 17, 12},  // kept by a cut at the left: moves with its column
   };
   for (const cCase& c : cases) {
     cStage stage;
@@ -84,7 +84,7 @@ TEST(StageSize, TheHeroIsKeptWhenItsCellIsCut) {
     stage.m_layerCharas.SetCopy(stage.CellIndex(c.m_nHeroX, 5), hero);
     EXPECT_EQ(stage.FindHero(), std::make_pair(c.m_nHeroX, 5));
     ASSERT_TRUE(stage.SetSize(c.m_nWidth, 15, c.m_nHSide, 0));
-    EXPECT_EQ(stage.FindHero(), std::make_pair(c.m_nWantX, c.m_nWantX == 0 ? 0 : 5)) << c.m_nHeroX;
+    EXPECT_EQ(stage.FindHero(), std::make_pair(c.m_nWantX, 5)) << c.m_nHeroX;
   }
   cStage none;
   EXPECT_FALSE(none.HasHero());

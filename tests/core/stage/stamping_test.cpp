@@ -100,6 +100,43 @@ TEST(StageBrush, PickAppliesThePlacingDefaults) {
   EXPECT_EQ(brush.Of<model::cEdChara>().at(0)->m_nInheritData, 0);
 }
 
+// A stage entry picked first and given a parent afterwards: the brush takes the
+// parent's values before the next stamp, so the placed object shows them at once.
+TEST(StageBrush, AParentEditedAfterThePickReachesTheNextStamp) {
+  model::cProjectOption options;
+  model::cCommonPalette common;
+  model::cStagePalette stagePalette;
+  common.m_listCharas.resize(3);
+  common.m_listCharas[2].m_nGraphicNo = 9;
+  stagePalette.m_listCharas.resize(2);
+  stagePalette.m_listCharas[1].m_nGraphicNo = 4;
+
+  cBrush brush;
+  brush.Pick(stagePalette.m_listCharas[1], model::kPaletteStage, 1, options, common, stagePalette);
+  ASSERT_EQ(brush.Of<model::cEdChara>().at(0)->m_nGraphicNo, 4);
+  EXPECT_FALSE(brush.RefreshInheritance(common, stagePalette));  // nothing changed yet
+
+  // The stage entry now inherits its graphic (group 9) from common character 2.
+  model::cEdChara& entry = stagePalette.m_listCharas[1];
+  entry.m_nInheritPalette = model::kPaletteCommon;
+  entry.m_nInheritData = 2;
+  entry.m_bbInherit.assign(entry.m_bbInherit.size(), 0);
+  entry.m_bbInherit[9] = 1;
+  ASSERT_TRUE(entry.ApplyInheritance(&common.m_listCharas, &stagePalette.m_listCharas));
+  ASSERT_EQ(entry.m_nGraphicNo, 9);
+
+  // One object in two brush cells stays one object.
+  brush.SetSize(2, 1);
+  auto& cells = brush.Of<model::cEdChara>();
+  cells.push_back(cells[0]);
+  EXPECT_TRUE(brush.RefreshInheritance(common, stagePalette));
+  EXPECT_EQ(cells[0], cells[1]);
+  cStage stage;
+  StampCell(stage, 3, 2, brush, 0, 0, {kPaletteTypeChara, false});
+  EXPECT_EQ(CharaAt(stage, 3, 2), 9);
+  EXPECT_EQ(stage.Chara(stage.CellIndex(3, 2)).m_nInheritPalette, model::kPaletteStage);
+}
+
 TEST(StageHero, KeepsOnlyTheLastHeroInRowOrder) {
   cStage stage;
   stage.m_layerCharas.Set(stage.CellIndex(5, 1), Chara(1, 0));

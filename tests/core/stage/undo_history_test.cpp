@@ -178,6 +178,25 @@ TEST(UndoHistory, StepsShareChunksAndAWriteCopiesOnlyItsChunk) {
   EXPECT_EQ(stage.m_layerBlocks.At(0).m_nGraphicNo, 2);
 }
 
+// Taking the levels again keeps the steps (the stage settings close with the history
+// they found); fewer levels keep only the newest steps.
+TEST(UndoHistory, RefittingKeepsTheNewestSteps) {
+  cStage stage;
+  double freeMemory = kPlenty;
+  stage.m_nUndoLevels = 3;
+  cUndoHistory history([&] { return freeMemory; });
+  history.SetupUndoHistory(stage);
+  for (int i = 0; i < 3; ++i) Stroke(stage, history, i, 10 + i);
+  EXPECT_EQ(history.RefitUndoHistory(stage), "");
+  EXPECT_EQ(history.UndoCount(), 3);
+  freeMemory = static_cast<double>(SnapshotBytes(stage.m_nWidth, stage.m_nHeight)) * 3;  // room for one level
+  EXPECT_EQ(history.RefitUndoHistory(stage), "元に戻せる回数を 1回 に強制変更！");
+  EXPECT_EQ(history.UndoCount(), 1);
+  ASSERT_TRUE(history.Undo(stage));
+  EXPECT_EQ(BlockAt(stage, 2), 0);  // the newest stroke went back
+  EXPECT_EQ(BlockAt(stage, 1), 11);
+}
+
 TEST(UndoHistory, AStepOfAnotherSizeIsNeverRestored) {
   cStage stage;
   cUndoHistory history = Ready(stage, 2);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <memory>
 
 #include "app/editor_app.h"
+#include "app/project.h"
 #include "database/anime_pages.h"
 #include "database/database_window.h"
 #include "database/effect_pages.h"
@@ -24,6 +26,7 @@
 #include "media/sound_preview.h"
 #include "database/list_buttons.h"
 #include "database/sword_page.h"
+#include "database/sword_position_dialog.h"
 #include "editor/ui/ui_test_support.h"
 #include "media/editor_colours.h"
 #include "record/record_file.h"
@@ -299,12 +302,20 @@ TEST_F(cDatabaseWindowTest, SetPatternsPreviewTheStandingSampleWithTheFlyingOffs
     const int flyCell = set.m_listPatterns[model::kPatternFly].m_listFrames[0].m_nCell;
     EXPECT_EQ(page.PreviewBox().ShownCell(), 1 + flyCell + 6);
 
-    // "編集" gives the pattern the standing sample and edits its frames.
-    QTimer::singleShot(0, [] {
+    // "編集" gives the pattern the standing sample and edits its frames, showing the
+    // frame being edited and the pattern running beside them.
+    QTimer::singleShot(0, [&set] {
       auto* dialog = dynamic_cast<cFrameEditorDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
+      const model::cAnimeFrame first = set.m_listPatterns[model::kPatternFly].m_listFrames[0];
+      EXPECT_EQ(dialog->RunningBox().ShownCell(), 1 + first.m_nCell + 6);
       RunListButton(dialog->Frames().List(), eListButton::New, model::kMaxFrames);
       TypeNumber(*dialog->Frames().Form(), "m_nCell", 9);
+      EXPECT_EQ(dialog->FrameBox().ShownCell(), 1 + 9 + 6);
+      // The preview runs with the idle frames: the first frame lasts its time x 6 ticks.
+      for (int i = 0; i < first.m_nTime * 6; ++i) cWindowManager::Instance().RunFrame();
+      EXPECT_EQ(dialog->RunningBox().Preview().CurrentStep(), 1);
+      EXPECT_FALSE(dialog->FrameBox().Picture().Empty());
       dialog->RunCommand(kAskOk);
     });
     ASSERT_TRUE(page.EditPattern());
@@ -331,15 +342,48 @@ TEST_F(cDatabaseWindowTest, SwordPositionsAreEditedInTheirDialog) {
     Show(window, 3);
     auto& page = static_cast<cSwordTypePage&>(window.Page(3));
     page.Positions().Widget()->setCurrentRow(1);
-    QTimer::singleShot(0, [] {
-      auto* dialog = dynamic_cast<cFormDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
+    const model::cSwordPos before = window.Work().m_listSwordType[0].m_listPositions[1];
+    QTimer::singleShot(0, [&] {
+      auto* dialog = dynamic_cast<cSwordPositionDialog*>(QApplication::activeModalWidget());
+      if (!dialog) {
+        QWidget* modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << "no sword dialog but " << (modal ? modal->metaObject()->className() : "nothing") << " "
+                      << (modal ? modal->windowTitle().toStdString() : "");
+        if (auto* other = qobject_cast<QDialog*>(modal)) other->reject();
+        return;
+      }
       EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(kSwordPositionTitle));
+      EXPECT_TRUE(dialog->SwordProblem().isEmpty()) << dialog->SwordProblem().toStdString();
+      // The sword is drawn where the offsets put it: the picture differs from the same
+      // view without a sword inside the sword's rectangle only.
+      media::cSurface bare;
+      bare.CreateSurface(stage::kSwordViewWidth, stage::kSwordViewHeight, 32, false);
+      const stage::cSwordCharacter hero{Project().m_commonPalette.m_listCharas[1].m_nGraphicKind,
+                                        Project().m_commonPalette.m_listCharas[1].m_nGraphicNo, 0};
+      stage::DrawSwordPicture(bare, before, nullptr, hero, app::GraphicSourcesOf(Project()));
+      const stage::cViewRect sword = stage::SwordRectInView(before);
+      int inside = 0, outside = 0;
+      for (int y = 0; y < stage::kSwordViewHeight; ++y)
+        for (int x = 0; x < stage::kSwordViewWidth; ++x)
+          if (!(dialog->View().Picture().ColourAt(x, y) == bare.ColourAt(x, y))) ++(sword.Contains(x, y) ? inside : outside);
+      EXPECT_GT(inside, 0);
+      EXPECT_EQ(outside, 0);
+
+      // Dragging the sword 5 dots right and 3 up sets the offsets.
+      const int scale = cSwordPositionView::kScale;
+      const QPoint grab(1 + (sword.m_nX + sword.m_nWidth / 2) * scale, 1 + (sword.m_nY + sword.m_nHeight / 2) * scale);
+      QTest::mousePress(&dialog->View(), Qt::LeftButton, {}, grab);
+      QTest::mouseMove(&dialog->View(), grab + QPoint(5 * scale, -3 * scale));
+      QTest::mouseRelease(&dialog->View(), Qt::LeftButton, {}, grab + QPoint(5 * scale, -3 * scale));
+      EXPECT_EQ(Shown(dialog->Form(), "m_nOffsetX"), QString::number(before.m_nOffsetX + 5));
+      EXPECT_EQ(Shown(dialog->Form(), "m_nOffsetY"), QString::number(before.m_nOffsetY - 3));
       TypeNumber(dialog->Form(), "m_nWidth", 24);
       dialog->RunCommand(kAskOk);
     });
     ASSERT_TRUE(page.EditPosition());
     EXPECT_EQ(window.Work().m_listSwordType[0].m_listPositions[1].m_nWidth, 24);
+    EXPECT_EQ(window.Work().m_listSwordType[0].m_listPositions[1].m_nOffsetX, before.m_nOffsetX + 5);
+    EXPECT_EQ(window.Work().m_listSwordType[0].m_listPositions[1].m_nOffsetY, before.m_nOffsetY - 3);
     EXPECT_TRUE(page.Positions().Widget()->item(1)->text().contains(QString::fromUtf8("横24")));
   });
 }

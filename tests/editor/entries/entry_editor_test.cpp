@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -20,6 +21,7 @@
 #include "flow/flow_editor_page.h"
 #include "stage/stage_context.h"
 #include "stage/stage_file.h"
+#include "stage/stamping.h"
 #include "ui/ask_dialogs.h"
 #include "entries/entry_editor.h"
 #include "entries/entry_header.h"
@@ -313,6 +315,76 @@ TEST_F(EntryEditor, ACommonEditThroughThePaletteWindowIsInTheSavedFile) {
   EXPECT_EQ(stored.m_listItems[1].m_strName, "saved");
   EXPECT_EQ(stored.m_listItems[1].m_nTakeType, 1);
   EXPECT_EQ(Bytes(stored.m_listItems[1]), Bytes(Project().m_commonPalette.m_listItems[1]));
+}
+
+// A stage character picked first and given a parent afterwards: the object placed
+// next is drawn and saved with the parent's picture from the start.
+TEST_F(EntryEditor, PlacingAfterAParentEditTakesTheInheritedValuesAtOnce) {
+  auto* windows = m_pStage->findChild<cPaletteWindows*>();
+  ASSERT_NE(windows, nullptr);
+  cPaletteWindow* window = windows->Window(model::kPaletteStage, model::kKindChara);
+  model::cEntryList<model::cEdChara>& common = Project().m_commonPalette.m_listCharas;
+  ASSERT_GE(common.Count(), 3);
+  Stage().m_palette.m_listCharas.At(1).m_nInheritPalette = model::kPaletteNone;
+  Stage().m_palette.m_listCharas.At(1).m_nGraphicNo = 50;
+  ASSERT_TRUE(m_pStage->Session().PickEntry(model::kPaletteStage, model::kKindChara, 1));
+  window->SetSelected(1);
+
+  int parent = 0;
+  QTimer::singleShot(0, m_pStage, [&parent] {
+    cEntryEditor* editor = cEntryEditor::Of(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    Choose(*editor, "m_nInheritPalette", model::kPaletteCommon);
+    Choose(*editor, "m_nInheritData", 1);
+    parent = editor->Work().m_nInheritData;
+    QCheckBox* graphic = WidgetOf<QCheckBox>(*editor, Flag(9).c_str());
+    ASSERT_NE(graphic, nullptr);
+    if (!graphic->isChecked()) graphic->click();
+    editor->Sheet().Sheet().accept();
+  });
+  window->SendCommand(kPalCmdEdit);
+  ASSERT_GT(parent, 0);
+  const int inherited = common.At(parent).m_nGraphicNo;
+  ASSERT_NE(inherited, 50);
+  ASSERT_EQ(Stage().m_palette.m_listCharas.At(1).m_nGraphicNo, inherited);
+
+  // The brush picked before the edit places the inherited picture.
+  m_pStage->Session().SetPaletteType(stage::kPaletteTypeChara);
+  m_pStage->Session().ForceAllLayers(0);
+  const long long cell = Stage().CellIndex(3, 1);
+  Stage().m_layerCharas.Clear(cell);
+  stage::StampCell(Stage(), 3, 1, m_pStage->Session().Brush(), 0, 0, m_pStage->Session().EditState());
+  EXPECT_EQ(Stage().m_layerCharas.At(cell).m_nGraphicNo, inherited);
+  EXPECT_EQ(Stage().m_layerCharas.At(cell).m_nInheritPalette, model::kPaletteStage);
+}
+
+// Enter presses OK and Escape Cancel while a number field has the focus.
+TEST_F(EntryEditor, EnterAndEscapeAnswerTheEditorFromANumberField) {
+  for (const int key : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(key);
+    auto editor = Make(eEntryRole::StagePalette, model::kKindChara, 1);
+    bool closedByKey = false;
+    QTimer::singleShot(0, m_pStage, [&editor, &closedByKey, key] {
+      cEntryEditor& e = *editor;
+      Type(e, "m_strName", QStringLiteral("by key"));
+      auto* hp = WidgetOf<cSpinEdit>(e, "m_nHP");
+      ASSERT_NE(hp, nullptr);
+      int page = 0;
+      e.FormWith("m_nHP", &page);
+      e.Sheet().Sheet().SetCurSel(page);
+      QWidget* sheet = &e.Sheet().Sheet();
+      sheet->activateWindow();
+      QTest::qWaitForWindowActive(sheet, 5000);
+      hp->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(hp->Edit(), static_cast<Qt::Key>(key));
+      closedByKey = !sheet->isVisible();
+      if (sheet->isVisible()) e.Sheet().Sheet().reject();
+    });
+    const bool committed = editor->Run();
+    EXPECT_TRUE(closedByKey);
+    EXPECT_EQ(committed, key == Qt::Key_Return);
+    EXPECT_EQ(Stage().m_palette.m_listCharas[1].m_strName == "by key", key == Qt::Key_Return);
+  }
 }
 
 // A user adds a command, a basic condition and a key condition to a character's flow

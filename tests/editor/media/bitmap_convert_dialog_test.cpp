@@ -82,9 +82,12 @@ TEST_F(BitmapConvertDialog, ConvertsTheListIntoTheFolderAndNamesTheFilesThatFail
       });
   ASSERT_EQ(Project().m_convertInputs.size(), 3u);
   EXPECT_EQ(Project().m_convertInputs[0].m_strPath, "bmp\\Block.bmp");
-  EXPECT_EQ(m_boxes.m_astrTexts,
-            (std::vector<QString>{QStringLiteral("bmp\\deep.bmp は256色ではありません！"), QStringLiteral("変換完了")}));
+  // One box ends the run: what was converted and, under a warning, what failed and why.
+  EXPECT_EQ(m_boxes.m_astrTexts, std::vector<QString>{QStringLiteral("変換完了\n2個のファイルを変換しました。\n\n"
+                                                                     "1個のファイルは変換できませんでした：\n"
+                                                                     "・bmp\\deep.bmp は256色ではありません！")});
   EXPECT_EQ(m_boxes.m_astrCaptions.back(), QStringLiteral("変換完了！"));
+  EXPECT_EQ(m_boxes.m_eLastIcon, eBoxIcon::Warning);
   const media::cEditorColours& colours = media::EditorColours();
   for (const char* name : {"out/Block.bmp", "out/Item.bmp"}) {
     media::cBmpImage image;
@@ -108,7 +111,8 @@ TEST_F(BitmapConvertDialog, InPlaceOverwritesTheInputAndTheListStaysForTheNextOp
     dialog.RunCommand(kConvertRun);
   });
   EXPECT_NE(mn::test::ReadFile("bmp/Mark.bmp"), before);
-  EXPECT_EQ(m_boxes.m_astrTexts, std::vector<QString>{QStringLiteral("変換完了")});
+  EXPECT_EQ(m_boxes.m_astrTexts, std::vector<QString>{QStringLiteral("変換完了\n1個のファイルを変換しました。")});
+  EXPECT_EQ(m_boxes.m_eLastIcon, eBoxIcon::Information);
   // Cleared, the list converts nothing and says nothing.
   Run({}, [&](cBitmapConvertDialog& dialog) {
     dialog.RunCommand(kConvertClearList);

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWindow>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -18,6 +21,8 @@
 #include "palette/range_dialog.h"
 #include "stage/stage_command_ids.h"
 #include "editor/support/editor_fixture.h"
+#include "editor/ui/ui_test_support.h"
+#include "stage/palette_picture.h"
 #include "text/cp932.h"
 #include "ui/ask_dialogs.h"
 #include "ui/beeper.h"
@@ -151,6 +156,61 @@ TEST_F(PaletteWindows, ClickingACellPicksTheEntryWithThePlacingInheritance) {
   cell = m_pStage->Session().Brush().Cell<model::cEdBlock>(0, 0);
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(*cell, nullptr);  // the brush holds an empty cell
+}
+
+// From the keyboard: the arrow keys move the selection (scrolled into view, framed while
+// the window is active), Enter picks it as the brush and Alt+E opens the window's menu.
+TEST_F(PaletteWindows, TheKeyboardMovesTheSelectionPicksItAndOpensTheMenu) {
+  NameCommonBlocks(44);
+  cPaletteWindow& window = Window(kPaletteCommon, model::kKindBlock);
+  window.resize(window.width(), window.height() - window.ViewRect().height() + 96);  // three rows
+  window.SetScrollRow(0);
+  window.SetSelected(6);
+  window.show();
+  // The palette window itself becomes the active window, as a click on it makes it (a
+  // tool window of the active window only counts as active before that).
+  for (int i = 0; i < 250 && QApplication::activeWindow() != &window; ++i) {
+    window.windowHandle()->requestActivate();  // again should the stage window's own come after
+    QTest::qWait(20);
+  }
+  ASSERT_EQ(QApplication::activeWindow(), &window);
+  // Keys as the system sends them: each with its own time.
+  unsigned long time = 1000;
+  const auto press = [&](Qt::Key key) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, key, Qt::NoModifier);
+      event.setTimestamp(++time);
+      QApplication::sendEvent(&window, &event);
+    }
+    QApplication::processEvents();  // the key reaches the window after the focused widget
+  };
+  press(Qt::Key_Right);
+  EXPECT_EQ(window.Selected(), 7);
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  EXPECT_EQ(window.Selected(), 23);
+  EXPECT_EQ(window.ScrollRow(), 0);
+  press(Qt::Key_Down);
+  EXPECT_EQ(window.Selected(), 31);
+  EXPECT_EQ(window.ScrollRow(), 1);  // row 3 scrolled into view
+  press(Qt::Key_Left);
+  EXPECT_EQ(window.Selected(), 30);
+  const media::cSurface& picture = window.Compose();
+  EXPECT_EQ(picture.ColourAt(6 * 32 + 3, 2 * 32 + 16), stage::kPaletteCursorColour);
+  EXPECT_NE(m_pStage->Session().Picked().m_nIndex, 30);
+  press(Qt::Key_Return);
+  EXPECT_EQ(m_pStage->Session().Picked().m_nPalette, kPaletteCommon);
+  EXPECT_EQ(m_pStage->Session().Picked().m_nIndex, 30);
+  EXPECT_EQ((*m_pStage->Session().Brush().Cell<model::cEdBlock>(0, 0))->m_strName, "b30");
+
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    opened = QApplication::activePopupWidget() == window.EditMenu();
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  });
+  QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(PaletteWindows, TheWindowsOfThePaletteTypeShowPerTheirFlags) {

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
+#include <QScrollBar>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,6 +32,13 @@
 #include "settings/stage_settings_sheet.h"
 #include "settings/system_sheet.h"
 #include "stage/stage_command_ids.h"
+#include "stage/stage_context.h"
+#include "stage/stage_file.h"
+#include "stage/stage_view_area.h"
+#include "stage/stage_view_widget.h"
+#include "stage/stage_window.h"
+#include "stage/undo_history.h"
+#include "ui/spin_edit.h"
 #include "stage/stage_settings_pages.h"
 #include "stage/stage_settings_rules.h"
 #include "support/test_folder.h"
@@ -290,14 +299,14 @@ TEST_F(SettingsWindows, StageSettingsFollowTheirRulesAndApplyTheSize) {
   const int width = stage.m_nWidth;
   const std::size_t backgrounds = stage.m_listBackgrounds.size();
 
-  // Cancel stores nothing; the history starts again all the same.
+  // Cancel stores nothing and leaves the history as it was.
   ASSERT_TRUE(test::AnswerSheet([&] { RunStageSettings(*m_pStage, &*m_context); },
                                 [](cSheetDriver& d) {
                                   d.Number(0, "m_nNewWidth", "300");
                                   d.Cancel();
                                 }));
   EXPECT_EQ(stage.m_nWidth, width);
-  EXPECT_EQ(Project().m_undo.UndoCount(), 0);
+  EXPECT_EQ(Project().m_undo.UndoCount(), 1);
   EXPECT_EQ(Project().m_undo.Levels(), 3);
   EXPECT_FALSE(Project().m_document.m_bStageModified);
 
@@ -351,8 +360,93 @@ TEST_F(SettingsWindows, StageSettingsFollowTheirRulesAndApplyTheSize) {
   EXPECT_EQ(stage.m_nEnemyShotShotW, 12);
   EXPECT_TRUE(Project().m_document.m_bStageModified);
   EXPECT_EQ(Project().m_undo.Levels(), 3);
-  EXPECT_EQ(Project().m_undo.UndoCount(), 0);
+  EXPECT_EQ(Project().m_undo.UndoCount(), 2);  // the earlier step and the size change
   EXPECT_EQ(cEditorWindows::Instance().FrontEditor(), kEditorStage);
+}
+
+// Cutting columns on the left: the page says beforehand what goes and where the hero
+// moves; afterwards the hero is there, and one undo brings the size and every cell back.
+TEST_F(SettingsWindows, ASizeChangeSaysWhatItRemovesKeepsTheHeroAndIsUndone) {
+  stage::cStage& stage = Project().m_stage;
+  stage.m_nUndoLevels = 3;
+  Project().m_undo = stage::cUndoHistory([] { return 1e12; });
+  Project().m_undo.SetupUndoHistory(stage);
+  // The scroll limits inside the page's ranges: its fields would otherwise store them
+  // clamped on OK, a change of the settings that the size's undo step does not cover.
+  stage.m_nScrollMaxX = 19;
+  stage.m_nScrollMaxY = 14;
+  const int width = stage.m_nWidth;
+  const auto [heroX, heroY] = stage.FindHero();
+  ASSERT_GE(heroX, 0);
+  const int cut = heroX + 1;  // the hero's column goes
+  ASSERT_GE(width - cut, 20);
+  const auto counts = [&](int columns) {
+    std::array<int, 3> n{};
+    const auto count = [&](const auto& layer, int& into) {
+      layer.ForEach([&](int index, const auto&) {
+        if ((index & (stage.m_nPitch - 1)) < columns) ++into;
+      });
+    };
+    count(stage.m_layerBlocks, n[0]);
+    count(stage.m_layerCharas, n[1]);
+    count(stage.m_layerItems, n[2]);
+    return n;
+  };
+  const std::array<int, 3> removed = counts(cut);
+  const std::array<int, 3> total = counts(width);
+  const bool landing = stage.m_layerCharas.IsSet(stage.CellIndex(cut, heroY));
+  std::string before;
+  ASSERT_TRUE(stage::StageFileBytes(stage, stage::StageContextOf(Project().m_database, Project().m_commonPalette,
+                                                                 Project().m_options),
+                                    before));
+
+  QString said;
+  ASSERT_TRUE(test::AnswerSheet([&] { RunStageSettings(*m_pStage, &*m_context); },
+                                [&](cSheetDriver& d) {
+                                  d.Number(0, "m_nNewWidth", QString::number(width - cut));
+                                  d.Choose(0, "m_nWidthDirection", 1);
+                                  said = d.Widget<QLabel>(0, stage::kSizeChangeKey)->text();
+                                  d.Ok();
+                                }));
+  // The hero is not lost: it moves to the first column (replacing a character there).
+  const int charas = removed[1] - 1 + (landing ? 1 : 0);
+  EXPECT_EQ(said, QString::asprintf("削除される配置データ：ブロック %d・キャラ %d・アイテム %d\n主人公は (0,%d) へ移動します",
+                                    removed[0], charas, removed[2], heroY));
+  EXPECT_EQ(stage.m_nWidth, width - cut);
+  EXPECT_EQ(stage.FindHero(), std::make_pair(0, heroY));
+  EXPECT_EQ(counts(stage.m_nWidth)[0], total[0] - removed[0]);
+  EXPECT_EQ(counts(stage.m_nWidth)[2], total[2] - removed[2]);
+
+  ASSERT_TRUE(m_pStage->SendCommand(kCmdUndo));
+  EXPECT_EQ(stage.m_nWidth, width);
+  EXPECT_EQ(stage.FindHero(), std::make_pair(heroX, heroY));
+  std::string after;
+  ASSERT_TRUE(stage::StageFileBytes(stage, stage::StageContextOf(Project().m_database, Project().m_commonPalette,
+                                                                 Project().m_options),
+                                    after));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(m_pStage->ViewArea()->ScrollBar(Qt::Horizontal)->maximum(),
+            std::max(0, width - m_pStage->View()->VisibleColumns()));
+}
+
+// Enter and Escape answer "ステージの設定" while a number field has the focus.
+TEST_F(SettingsWindows, EnterAndEscapeAnswerTheStageSettingsFromANumberField) {
+  stage::cStage& stage = Project().m_stage;
+  const int width = stage.m_nWidth;
+  for (const int key : {Qt::Key_Escape, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    bool closedByKey = false;
+    ASSERT_TRUE(test::AnswerSheet([&] { RunStageSettings(*m_pStage, &*m_context); },
+                                  [&](cSheetDriver& d) {
+                                    d.Number(0, "m_nNewWidth", QString::number(width + 10));
+                                    auto* field = d.Widget<cSpinEdit>(0, "m_nNewWidth");
+                                    ASSERT_TRUE(test::FocusIn(d.Page(0).window(), field->Edit()));
+                                    QTest::keyClick(field->Edit(), static_cast<Qt::Key>(key));
+                                    closedByKey = !d.Page(0).window()->isVisible();
+                                  }));
+    EXPECT_TRUE(closedByKey);
+    EXPECT_EQ(stage.m_nWidth, key == Qt::Key_Enter ? width + 10 : width);
+  }
 }
 
 TEST_F(SettingsWindows, TooLittleMemoryShowsTheUndoWarningAndRefusesToGrow) {

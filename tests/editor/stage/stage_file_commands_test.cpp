@@ -27,6 +27,7 @@
 #include "stage/stage_file_commands.h"
 #include "stage/stage_paths.h"
 #include "stage/stage_save.h"
+#include "stage/undo_history.h"
 #include "support/test_folder.h"
 #include "text/stored_path.h"
 #include "editor/support/editor_fixture.h"
@@ -184,7 +185,9 @@ TEST_F(StageFileCommands, FailedOpenAndFailedSaveKeepTheStage) {
   const std::string cells = BlockCells(Project().m_stage);
   m_boxes.m_astrTexts.clear();
 
-  // A file that is not a stage: the message, and the open stage goes on unchanged.
+  // A file that is not a stage: the message, and the open stage goes on unchanged (the
+  // changes were not to be saved).
+  m_boxes.m_eChoice = eBoxAnswer::No;
   mn::test::WriteFile("data/stg4/Bad.stg4_513", "not a stage");
   Answer("data/stg4/Bad.stg4_513");
   ASSERT_TRUE(m_window->SendCommand(kCmdOpenStage));
@@ -297,10 +300,12 @@ TEST_F(StageFileCommands, StagePaletteSavedAndLoadedBack) {
   Answer("data/plt4/Bad.plt4");
   m_boxes.m_astrCaptions.clear();
   m_boxes.m_astrTexts.clear();
+  m_boxes.m_eChoice = eBoxAnswer::No;  // the loaded palette changed the stage: it is asked about
   ASSERT_TRUE(m_window->SendCommand(kCmdLoadStagePalette));
-  ASSERT_EQ(m_boxes.m_astrCaptions.size(), 1u);
-  EXPECT_EQ(m_boxes.m_astrCaptions[0], QStringLiteral("エラー"));
-  EXPECT_TRUE(m_boxes.m_astrTexts[0].startsWith(QStringLiteral("ファイルの読み込みに失敗しました！\n")));
+  ASSERT_EQ(m_boxes.m_astrCaptions.size(), 2u);
+  EXPECT_EQ(m_boxes.m_astrCaptions[0], QStringLiteral("保存確認"));
+  EXPECT_EQ(m_boxes.m_astrCaptions[1], QStringLiteral("エラー"));
+  EXPECT_TRUE(m_boxes.m_astrTexts[1].startsWith(QStringLiteral("ファイルの読み込みに失敗しました！\n")));
   EXPECT_EQ(Project().m_stage.m_palette.m_listBlocks.At(1).m_nGraphicNo, saved + 1);
 }
 
@@ -339,6 +344,91 @@ TEST_F(StageFileCommands, ClosingAsksAboutAChangedStage) {
       m_editor.reset();
     }
   }
+}
+
+// No command replaces a changed stage without the question: yes saves it first, no lets
+// it go as asked, cancel keeps it and the command does nothing. The title marks the
+// unsaved changes meanwhile.
+TEST_F(StageFileCommands, EveryCommandThatReplacesAChangedStageAsksFirst) {
+  const std::string stage1 = ".\\data\\stg4\\Stage1.stg4_513";
+  model::cEntryList<model::cEdBlock>& paletteBlocks = Project().m_stage.m_palette.m_listBlocks;
+  struct cCommand {
+    const char* m_szName;
+    std::function<void()> m_fnRun;
+    std::function<bool()> m_fnReplaced;  // what the command did to the stage
+  };
+  const cCommand commands[] = {
+      {"close", [&] { EXPECT_TRUE(m_window->SendCommand(kCmdCloseStage)); }, [&] { return !Doc().m_bStageOpen; }},
+      {"open",
+       [&] {
+         Answer("data/stg4/Stage1.stg4_513");
+         EXPECT_TRUE(m_window->SendCommand(kCmdOpenStage));
+       },
+       [&] { return Doc().m_strStagePath == stage1; }},
+      {"stage palette",
+       [&] {
+         Answer("data/plt4/Saved.plt4");
+         EXPECT_TRUE(m_window->SendCommand(kCmdLoadStagePalette));
+       },
+       [&] { return paletteBlocks.At(1).m_strName == "saved"; }},
+      {"new stage",
+       [&] {
+         Project().m_editConfig.m_nNewStagePalette = stage::kNewPaletteEmpty;
+         m_boxes.m_bAnswer = true;  // "新規作成の確認": yes
+         // The dialog comes after the question (and a save); OK creates the stage.
+         QTimer poll;
+         poll.setInterval(10);
+         QObject::connect(&poll, &QTimer::timeout, [&poll] {
+           if (auto* dialog = dynamic_cast<cNewStageDialog*>(QApplication::activeModalWidget())) {
+             poll.stop();
+             dialog->RunCommand(kNewStageOk);
+           }
+         });
+         poll.start();
+         EXPECT_TRUE(m_window->SendCommand(kCmdNewStage));
+       },
+       [&] { return Doc().m_bStageOpen && Doc().m_strStagePath.empty(); }},
+  };
+  for (const cCommand& command : commands)
+    for (eBoxAnswer answer : {eBoxAnswer::Yes, eBoxAnswer::No, eBoxAnswer::Cancel}) {
+      SCOPED_TRACE(testing::Message() << command.m_szName << " answer " << static_cast<int>(answer));
+      Doc().m_bStageModified = false;  // what the last round left is not asked about
+      OpenDefaultStage();
+      paletteBlocks.At(1).m_strName = "saved";
+      Answer("data/plt4/Saved.plt4");
+      ASSERT_TRUE(m_window->SendCommand(kCmdSaveStagePalette));
+      paletteBlocks.At(1).m_strName = "changed";
+      const int graphic = PlaceBlock(5, 5);
+      EXPECT_EQ(Title(), QStringLiteral("ミルネスタ  .\\data\\stg4\\Default.stg4_513 *"));
+      m_boxes.m_astrTexts.clear();
+      m_boxes.m_astrCaptions.clear();
+      m_boxes.m_eChoice = answer;
+
+      command.m_fnRun();
+      ASSERT_FALSE(m_boxes.m_astrTexts.empty());
+      EXPECT_EQ(m_boxes.m_astrTexts[0], QString::fromUtf8(stage::kStageChangedQuestion));
+      EXPECT_EQ(m_boxes.m_astrCaptions[0], QStringLiteral("保存確認"));
+      stage::cStage onDisk;
+      ASSERT_TRUE(stage::LoadStageFile(onDisk, kDefaultStage, Context()));
+      EXPECT_EQ(onDisk.Block(onDisk.CellIndex(5, 5)).m_nGraphicNo == graphic, answer == eBoxAnswer::Yes);
+      EXPECT_EQ(command.m_fnReplaced(), answer != eBoxAnswer::Cancel);
+      if (answer == eBoxAnswer::Cancel) {
+        EXPECT_EQ(Doc().m_strStagePath, kDefaultStage);
+        EXPECT_TRUE(Doc().m_bStageModified);
+        EXPECT_EQ(Project().m_stage.Block(Project().m_stage.CellIndex(5, 5)).m_nGraphicNo, graphic);
+        EXPECT_EQ(paletteBlocks.At(1).m_strName, "changed");
+        EXPECT_TRUE(Title().endsWith(QStringLiteral(" *")));
+      }
+    }
+  // A saved stage has no mark.
+  Doc().m_bStageModified = false;
+  OpenDefaultStage();
+  EXPECT_EQ(Title(), QStringLiteral("ミルネスタ  .\\data\\stg4\\Default.stg4_513"));
+  PlaceBlock(6, 6);
+  ASSERT_TRUE(m_window->SendCommand(kCmdSaveStage));
+  EXPECT_EQ(Title(), QStringLiteral("ミルネスタ  .\\data\\stg4\\Default.stg4_513"));
+  // The factory's stages carry the most undo levels the options allow.
+  EXPECT_EQ(Project().m_stage.m_nUndoLevels, stage::kMaxUndoLevels);
 }
 
 TEST_F(StageFileCommands, ClosingWhileAStageLoadsCancelsTheLoad) {
@@ -420,8 +510,10 @@ TEST_F(StageFileCommands, AStageFileOutsideTheProjectIsNeitherSavedNorOpened) {
   EXPECT_EQ(m_boxes.m_astrTexts.back(), refusal);
   EXPECT_EQ(Title(), title);
 
-  // The template of a new stage: refused the same way, the field keeps its path.
+  // The template of a new stage: refused the same way, the field keeps its path. The
+  // changed stage is let go at the question that comes first.
   m_boxes.m_astrTexts.clear();
+  m_boxes.m_eChoice = eBoxAnswer::No;
   WithNewStageDialog([&](cNewStageDialog& dialog) {
     const QString before = dialog.TemplateEdit()->text();
     dialog.RunCommand(kNewStageBrowseTemplate);

@@ -21,9 +21,15 @@ inline ::testing::AssertionResult FocusIn(QWidget* window, QWidget* target) {
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window, 5000))
     return ::testing::AssertionFailure() << "the window did not become active";
-  target->setFocus(Qt::OtherFocusReason);
-  if (!target->hasFocus()) return ::testing::AssertionFailure() << "the widget did not take the focus";
-  return ::testing::AssertionSuccess();
+  // On a busy machine the window may still be settling: the focus is asked for again
+  // until the widget holds it.
+  for (int waited = 0; waited < 5000; waited += 10) {
+    target->setFocus(Qt::OtherFocusReason);
+    if (target->hasFocus()) return ::testing::AssertionSuccess();
+    QTest::qWait(10);
+    window->activateWindow();
+  }
+  return ::testing::AssertionFailure() << "the widget did not take the focus";
 }
 
 class cRecordedBoxes : public iMessageBoxes {
@@ -33,6 +39,12 @@ class cRecordedBoxes : public iMessageBoxes {
   void Show(QWidget*, const QString& text, const QString& caption) override {
     m_astrTexts.push_back(text);
     m_astrCaptions.push_back(caption);
+    m_eLastIcon = eBoxIcon::Warning;
+  }
+  void Report(QWidget*, const QString& text, const QString& caption, eBoxIcon icon) override {
+    m_astrTexts.push_back(text);
+    m_astrCaptions.push_back(caption);
+    m_eLastIcon = icon;
   }
   bool AskYesNo(QWidget*, const QString& text, const QString& caption) override {
     m_astrTexts.push_back(text);
@@ -52,6 +64,7 @@ class cRecordedBoxes : public iMessageBoxes {
   bool m_bAnswer = true;
   std::vector<bool> m_abAnswers;  // answers to the next yes/no questions, in order, before m_bAnswer
   eBoxAnswer m_eChoice = eBoxAnswer::Cancel;
+  eBoxIcon m_eLastIcon = eBoxIcon::Warning;  // of the last box shown
 };
 
 class cCountingDialog : public cDialog {
