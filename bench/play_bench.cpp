@@ -4,7 +4,10 @@
 // - BM_PlaySampleStageFrame: one frame of the sample game's first stage, rules and the
 //   composition of the screen, the hero running right (budget 1 ms);
 // - BM_PlaySampleGameLoad: reading the whole sample game, the project as the game
-//   program starts and the stage of each world read and placed (budget 100 ms).
+//   program starts and the stage of each world read and placed (budget 100 ms);
+// - BM_PlayScreenDrawn: the composition of one 640 x 480 game screen with two image
+//   backgrounds (one see-through), 200 animated characters in view and the status
+//   window (budget, with a full-screen screen effect still to come: 4 ms).
 // Processor time.
 #include <benchmark/benchmark.h>
 
@@ -18,7 +21,10 @@
 #include "app/startup_ui.h"
 #include "flow/command_catalogue.h"
 #include "flow/command_types.h"
+#include "media/bmp_writer.h"
 #include "play/play_session.h"
+#include "play/status_display.h"
+#include "play/world_draw.h"
 #include "play/world.h"
 #include "stage/stage_context.h"
 #include "stage/stage_file.h"
@@ -191,5 +197,86 @@ void BM_PlaySampleGameLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlaySampleGameLoad)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_PlayScreenDrawn(benchmark::State& state) {
+  cSampleFolder folder;
+  app::cProject project;
+  project.m_warnings.SetReadOnly(true);
+  cSilentUi ui;
+  if (!folder.m_bReady || !app::LoadProject(project, ui)) {
+    state.SkipWithError("no sample project");
+    return;
+  }
+  // Two pictures: a full screen of stripes, and a 256 x 256 one half black (see-through).
+  auto picture = [](std::size_t side, bool holes) {
+    std::vector<std::uint8_t> pixels(side * side * 3);
+    for (std::size_t y = 0; y < side; ++y)
+      for (std::size_t x = 0; x < side; ++x) {
+        std::uint8_t* p = &pixels[(y * side + x) * 3];
+        const bool hole = holes && ((x / 32 + y / 32) % 2 == 0);
+        p[0] = hole ? 0 : static_cast<std::uint8_t>(x);
+        p[1] = hole ? 0 : static_cast<std::uint8_t>(y);
+        p[2] = hole ? 0 : 200;
+      }
+    return media::EncodeBmp24(static_cast<int>(side), static_cast<int>(side), pixels);
+  };
+  std::string error;
+  if (!media::SaveBmpFile("far.bmp", picture(640, false), error) || !media::SaveBmpFile("near.bmp", picture(256, true), error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  stage::cStage stage;
+  stage.SetDefaults();
+  stage.SetSize(60, 30, 0, 0);
+  stage.m_listBackgrounds.resize(2);
+  stage.m_listBackgrounds[0].m_bUseColor = 0;
+  stage.m_listBackgrounds[0].m_strPath = "far.bmp";
+  stage.m_listBackgrounds[1].m_bUseColor = 0;
+  stage.m_listBackgrounds[1].m_strPath = "near.bmp";
+  stage.m_listBackgrounds[1].m_dScrollX = 0.5;
+  model::cEdChara look;
+  look.m_nGraphicNo = 1;
+  look.m_nAnimeSet = project.m_database.m_listAnimeSet.Count() > 1 ? 1 : 0;
+  model::cEdChara hero = look;
+  hero.m_nControl = 0;  // the player's: the hero
+  hero.m_nSide = 0;
+  stage.m_layerCharas.Set(stage.CellIndex(10, 7), std::make_shared<const model::cEdChara>(hero));
+  const auto shared = std::make_shared<const model::cEdChara>(look);
+  int placed = 0;
+  for (int y = 0; y < 15 && placed < 200; ++y)
+    for (int x = 0; x < 20 && placed < 200; ++x)
+      if (!(x == 10 && y == 7)) {
+        stage.m_layerCharas.Set(stage.CellIndex(x, y), shared);
+        ++placed;
+      }
+  play::cPlayData data;
+  data.m_pDatabase = &project.m_database;
+  data.m_pSystem = &project.m_system;
+  data.m_pCommon = &project.m_commonPalette;
+  play::cGameState game;
+  play::cWorld world;
+  if (!world.Begin(stage, data, game, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  play::cPlayBackgrounds backgrounds;
+  backgrounds.Load(stage);
+  if (!backgrounds.Problems().empty()) {
+    state.SkipWithError(backgrounds.Problems().front().c_str());
+    return;
+  }
+  const stage::cGraphicSources sources = app::GraphicSourcesOf(project);
+  world.Step(play::cPlayInput{});
+  media::cSurface view;
+  std::vector<media::cViewText> texts;
+  for (auto _ : state) {
+    texts.clear();
+    play::DrawWorld(view, world, sources, &backgrounds);
+    play::DrawStatus(view, world, project.m_system, texts);
+    benchmark::DoNotOptimize(view.Pixel(0, 0));
+  }
+  state.counters["characters"] = static_cast<double>(world.Charas().size());
+}
+BENCHMARK(BM_PlayScreenDrawn)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

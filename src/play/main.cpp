@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/play_report.h"
+#include "audio/sdl_audio.h"
 #include "play/key_script.h"
 #include "play/play_session.h"
 
@@ -138,7 +140,14 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The window is heard through the machine's sound output; a headless play stays silent.
+  // Made before the session, which plays through it until its end.
+  std::unique_ptr<audio::cSdlAudio> sound;
   play::cPlaySession session;
+  if (!Headless()) {
+    sound = std::make_unique<audio::cSdlAudio>();
+    session.UseAudio(*sound);
+  }
   int code = 0;
   if (!session.Open(args, error)) {
     std::fprintf(stderr, "milnesta-play: %s\n", error.c_str());

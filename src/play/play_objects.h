@@ -119,7 +119,10 @@ struct cScreenState {
   bool m_bMusicLoop = false;
   std::array<bool, 8> m_abBackground{};  // backgrounds 1..8 shown
   int m_nColourR = 0, m_nColourG = 0, m_nColourB = 0, m_nColourPercent = 0;
-  int m_nColourFlashes = 0;     // "瞬間表示" flashes left
+  int m_nColourFlashes = 0;     // "瞬間表示" flashes
+  int m_nColourFromPercent = 0; // the tint shown when the change began
+  long long m_nColourSince = 0; // the frame the change began
+  int m_nColourFrames = 0;      // frames the change (or each flash) takes
   std::vector<cPlayMessage> m_messages;
   std::vector<cPlayPicture> m_pictures;
   int m_nScreenEffect = 0;

@@ -5,6 +5,7 @@
 
 #include "app/play_report.h"
 #include "app/startup_ui.h"
+#include "play/status_display.h"
 #include "play/world_draw.h"
 #include "stage/stage_context.h"
 #include "stage/stage_file.h"
@@ -82,6 +83,7 @@ bool cPlaySession::Open(const std::vector<std::string>& args, std::string& error
     End(ePlayEnd::Failed, error);
     return false;
   }
+  m_pAudio = std::make_unique<cPlayAudio>(*m_pAudioBackend, m_project.m_database, m_project.m_system);
   m_bWholeGame = args.empty() || args[0].empty();
   // A test play: started by the editor, with a stage or with its report channel.
   m_bTestPlay = !m_bWholeGame || std::getenv(app::kPlayReportVariable) != nullptr;
@@ -91,7 +93,11 @@ bool cPlaySession::Open(const std::vector<std::string>& args, std::string& error
   m_game.m_bInfiniteLives = mode < system.m_anInfiniteLives.size() && system.m_anInfiniteLives[mode] != 0;
   m_progress.m_pCommon = m_game.m_anCommon.data();
   if (m_bWholeGame) {
-    m_map.Begin(m_project.m_worldMap, MapHero(m_project.m_commonPalette), &m_progress);
+    // The whole game begins at the title.
+    m_title.Begin(system);
+    m_bOnTitle = true;
+    Pass("title");
+    PlaySystemMusic(0);
     return true;
   }
   std::string stored;
@@ -121,9 +127,12 @@ bool cPlaySession::EnterStage(const std::string& storedCp932, std::string& error
     return false;
   }
   m_pWorld = std::move(world);
+  m_backgrounds.Load(stage);
+  m_pAudio->Hear(m_pWorld->Events());  // the stage's music
   m_strStagePath = text::Cp932ToUtf8(storedCp932);
   m_strStageStored = storedCp932;
   m_bInStage = true;
+  Pass("stage");
   return true;
 }
 
@@ -133,6 +142,17 @@ void cPlaySession::Step(const cPlayInput& input) {
   // Escape ends the play.
   if (input.Held(kKeyEscape)) {
     End(ePlayEnd::Quit);
+    return;
+  }
+  if (m_bOnTitle) {
+    const eTitleChoice choice = m_title.Step(input);
+    for (int sound : m_title.Sounds()) m_pAudio->PlaySystemSound(sound);
+    if (choice == eTitleChoice::Quit) return End(ePlayEnd::Quit);
+    if (choice == eTitleChoice::Start) {
+      m_bOnTitle = false;
+      m_map.Begin(m_project.m_worldMap, MapHero(m_project.m_commonPalette), &m_progress);
+      ShowMap();
+    }
     return;
   }
   if (!m_bInStage) {
@@ -150,6 +170,7 @@ void cPlaySession::Step(const cPlayInput& input) {
     return;
   }
   m_pWorld->Step(input);
+  m_pAudio->Hear(m_pWorld->Events());
   if (m_pWorld->Result() == ePlayResult::None) return;
   if (m_bWholeGame && m_pWorld->Result() == ePlayResult::Clear && m_pWorld->Stage().m_bClearNoWait == 0) {
     m_bConfirmAsked = true;
@@ -179,6 +200,7 @@ void cPlaySession::StageEnded() {
     if (!m_game.m_bInfiniteLives && --m_game.m_nLives <= 0) {
       m_game.m_nLives = 0;
       m_eResult = ePlayResult::GameOver;
+      Pass("game-over");
       return End(ePlayEnd::GameOver);
     }
     if (system.m_bStoryResetVars != 0) m_game.m_anCommon = m_anCommonAtStart;
@@ -206,7 +228,10 @@ void cPlaySession::StageEnded() {
   // page says).
   if (m_entered.m_nWorldNumber != 0) m_progress.m_cleared.insert(m_entered.m_nWorldNumber);
   m_progress.m_nTotalScore = m_game.m_nScore;
-  if (m_entered.m_nOnGameClear == 2) return End(ePlayEnd::Cleared);
+  if (m_entered.m_nOnGameClear == 2) {
+    Pass("ending");
+    return End(ePlayEnd::Cleared);
+  }
   if (m_entered.m_nOnGameClear == 1) m_progress.m_cleared.clear();
   const bool warp = clear.m_bWarp;
   LeaveStage();
@@ -221,6 +246,18 @@ void cPlaySession::LeaveStage() {
   // The world of the stage played last stays for the report.
   m_bInStage = false;
   m_strStagePath.clear();
+  ShowMap();
+}
+
+void cPlaySession::ShowMap() {
+  Pass("world");
+  PlaySystemMusic(1);
+}
+
+void cPlaySession::PlaySystemMusic(std::size_t index) {
+  const model::cSystemData& system = m_project.m_system;
+  if (index >= system.m_anBgm.size()) return;
+  m_pAudio->PlayMusic(system.m_anBgm[index], index < system.m_abBgmLoop.size() && system.m_abBgmLoop[index] != 0);
 }
 
 int cPlaySession::FrameRate() const {
@@ -229,14 +266,24 @@ int cPlaySession::FrameRate() const {
   return rate >= 30 && rate <= 120 ? rate : 60;
 }
 
-void cPlaySession::Draw(media::cSurface& view) const {
+void cPlaySession::Draw(media::cSurface& view, std::vector<media::cViewText>* texts) const {
   if (view.Width() != kScreenWidth || view.Height() != kScreenHeight)
     view.CreateSurface(kScreenWidth, kScreenHeight, 32, false);
   const stage::cGraphicSources sources = app::GraphicSourcesOf(m_project);
-  if (m_bInStage && m_pWorld) DrawWorld(view, *m_pWorld, sources);
-  else if (m_bWholeGame) m_map.Draw(view, sources);
-  else view.FillColour(media::kBlack);
+  std::vector<media::cViewText> ignored;
+  if (m_bInStage && m_pWorld) {
+    DrawWorld(view, *m_pWorld, sources, &m_backgrounds);
+    DrawStatus(view, *m_pWorld, m_project.m_system, texts ? *texts : ignored);
+  } else if (m_bOnTitle) {
+    m_title.Draw(view, texts ? *texts : ignored);
+  } else if (m_bWholeGame) {
+    m_map.Draw(view, sources);
+  } else {
+    view.FillColour(media::kBlack);
+  }
 }
+
+media::cFontSpec cPlaySession::Font() const { return GameFont(m_project.m_system); }
 
 void cPlaySession::End(ePlayEnd why, const std::string& error) {
   if (m_eEnd != ePlayEnd::None) return;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 
@@ -44,7 +45,7 @@ cPlayWindow::cPlayWindow(cPlaySession& session, cKeyScript& script, int seconds,
   m_timer.setInterval(1000 / 120);
   connect(&m_timer, &QTimer::timeout, this, [this] { Tick(); });
   m_clock.start();
-  m_session.Draw(m_view);
+  m_session.Draw(m_view, &m_texts);
   m_timer.start();
 }
 
@@ -62,7 +63,8 @@ void cPlayWindow::Tick() {
   }
   if (m_nSteps < due) m_nSteps = due;  // a long stall is not made up
   if (steps > 0) {
-    m_session.Draw(m_view);
+    m_texts.clear();
+    m_session.Draw(m_view, &m_texts);
     update();
   }
   if (m_session.Ended() != ePlayEnd::None) Finish();
@@ -80,7 +82,30 @@ void cPlayWindow::paintEvent(QPaintEvent*) {
   const int w = static_cast<int>(kScreenWidth * scale);
   const int h = static_cast<int>(kScreenHeight * scale);
   painter.drawImage(QRect((width() - w) / 2, (height() - h) / 2, w, h), image);
+  PaintTexts(painter, QPointF((width() - w) / 2.0, (height() - h) / 2.0), scale);
   m_session.FirstFrameShown(QDateTime::currentMSecsSinceEpoch());
+}
+
+void cPlayWindow::PaintTexts(QPainter& painter, QPointF origin, double scale) const {
+  if (m_texts.empty()) return;
+  // The system's face; where the machine lacks it, a Japanese face of the system.
+  const media::cFontSpec spec = m_session.Font();
+  QFont face;
+  face.setFamilies({QString::fromStdString(spec.m_strFace), QStringLiteral("IPAGothic"),
+                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")});
+  face.setPixelSize(std::max(1, static_cast<int>(spec.m_nCellHeight * scale)));
+  painter.save();
+  painter.setFont(face);
+  const double ascent = QFontMetricsF(face).ascent();
+  for (const media::cViewText& text : m_texts) {
+    const QString shown = QString::fromStdString(text.m_strText);
+    const QPointF base = origin + QPointF(text.m_nX * scale, text.m_nY * scale + ascent);
+    painter.setPen(Qt::black);
+    painter.drawText(base + QPointF(1, 1), shown);
+    painter.setPen(QColor(text.m_Colour.m_nRed, text.m_Colour.m_nGreen, text.m_Colour.m_nBlue));
+    painter.drawText(base, shown);
+  }
+  painter.restore();
 }
 
 bool cPlayWindow::KeyEvent(QKeyEvent* event, bool down) {

@@ -6,12 +6,16 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
+#include <QPointF>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "media/surface.h"
 #include "play/key_script.h"
 #include "play/play_session.h"
+
+class QPainter;
 
 namespace mn::play {
 
@@ -32,6 +36,8 @@ class cPlayWindow : public QWidget {
   void Tick();
   bool KeyEvent(QKeyEvent* event, bool down);
   void Finish();
+  // The session's texts over the screen drawn at origin with scale.
+  void PaintTexts(QPainter& painter, QPointF origin, double scale) const;
 
   cPlaySession& m_session;
   cKeyScript& m_script;
@@ -40,6 +46,7 @@ class cPlayWindow : public QWidget {
   cPlayInput m_keys;    // what the keyboard holds
   cPlayInput m_scripted;  // what the key script holds
   media::cSurface m_view;
+  std::vector<media::cViewText> m_texts;  // written over the screen
   QImage m_image;
   QTimer m_timer;
   QElapsedTimer m_clock;

@@ -1,6 +1,6 @@
 // The report of a play (MILNESTA_PLAY_REPORT): how it ended, where the hero and every
-// character that appeared are, the score, how often each command ran and the
-// variables that are not zero.
+// character that appeared are, the score, how often each command ran, the variables
+// that are not zero, the music started and the sounds played.
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -63,6 +63,15 @@ std::string cPlaySession::ReportJson() const {
     if (world && world->StageVar(n) != 0) stageVars[std::to_string(n)] = world->StageVar(n);
   }
   report["variables"] = {{"common", common}, {"stage", stageVars}};
+  nlohmann::ordered_json music = nlohmann::ordered_json::array(), sounds = nlohmann::ordered_json::object();
+  if (m_pAudio) {
+    for (const std::string& name : m_pAudio->MusicStarted()) music.push_back(name);
+    for (const auto& [name, count] : m_pAudio->SoundCounts()) sounds[name] = count;
+  }
+  report["music"] = music;
+  report["sounds"] = sounds;
+  report["screens"] = m_screens;
+  report["worlds_open"] = m_bWholeGame ? m_map.OpenWorlds() : std::vector<int>{};
   if (m_bWholeGame) report["world"] = {{"column", m_map.Column()}, {"row", m_map.Row()}};
   report["ended"] = PlayEndName(m_eEnd);
   if (m_nFirstFrameMs >= 0) report["first_frame_epoch_ms"] = m_nFirstFrameMs;

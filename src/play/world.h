@@ -116,6 +116,8 @@ class cWorld {
   const std::vector<cPlaySword>& Swords() const { return m_swords; }
   const std::vector<cPlayEvent>& Events() const { return m_events; }
   const cScreenState& Screen() const { return m_screen; }
+  // The tables the commands and the drawing read (safe: a row a table lacks reads as nothing).
+  const model::cGameDatabase& Database() const { return *m_pDatabase; }
   int Hero() const { return m_nHero; }
   int CameraX() const { return play::Dots(m_nCameraX); }
   int CameraY() const { return play::Dots(m_nCameraY); }
@@ -322,8 +324,6 @@ class cWorld {
   tSub CentreX(const cPlayChara& chara) const { return chara.m_nX + chara.Giant() * kCellSub / 2; }
   tSub CentreY(const cPlayChara& chara) const { return chara.m_nY + chara.Giant() * kCellSub / 2; }
 
-  // Tables the commands read (safe: a row the table lacks reads as nothing).
-  const model::cGameDatabase& Database() const { return *m_pDatabase; }
   // An entry of the common (palette 0) or the stage palette (1) with its inherited
   // values, or null for an entry the palette lacks. Made once per entry.
   std::shared_ptr<const model::cEdItem> PaletteItem(int palette, int number);

@@ -3,23 +3,18 @@
 #include <algorithm>
 
 #include "media/colour.h"
+#include "play/chara_look.h"
+#include "play/screen_tint.h"
 #include "stage/stage_view.h"
 
 namespace mn::play {
-namespace {
 
-// The animation pattern a character shows: standing or moving, on foot or flying.
-int PatternOf(const cPlayChara& c) {
-  if (c.Flying() != 0) return c.m_bMoving ? model::kPatternFlyMove : model::kPatternFly;
-  return c.m_bMoving ? model::kPatternStandMove : model::kPatternStand;
-}
-
-}  // namespace
-
-void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphicSources& sources) {
+void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphicSources& sources,
+               const cPlayBackgrounds* backgrounds) {
   if (view.Width() != kScreenWidth || view.Height() != kScreenHeight)
     view.CreateSurface(kScreenWidth, kScreenHeight, 32, false);
   view.FillColour(media::kBlack);
+  if (backgrounds) backgrounds->Draw(view, world, false);
   const int cameraX = world.CameraX();
   const int cameraY = world.CameraY();
   const cBlockMap& blocks = world.Blocks();
@@ -53,19 +48,11 @@ void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphic
   std::stable_sort(shown.begin(), shown.end(), [](const cPlayChara* a, const cPlayChara* b) {
     return a->m_anStatus[kStatusZ] < b->m_anStatus[kStatusZ];
   });
-  model::cEdChara look;
   for (const cPlayChara* c : shown) {
-    look.m_nGraphicKind = static_cast<std::int8_t>(c->m_nGraphicKind);
-    look.m_nGraphicNo = static_cast<std::int16_t>(c->m_nGraphicNo);
-    look.m_nGraphicFrame = static_cast<std::int16_t>(c->m_nGraphicFrame);
-    look.m_nAnimeSet = static_cast<std::int16_t>(c->m_nAnimeSet);
-    look.m_bFacingRight = c->m_bFacingRight ? 1 : 0;
-    look.m_nFlying = static_cast<std::int8_t>(c->Flying());
-    look.m_nInvincible = static_cast<std::int8_t>(c->Invincible());
-    look.m_bActsAsBlock = c->m_bActsAsBlock ? 1 : 0;
-    const int cell = stage::AnimatedCell(look, sources, PatternOf(*c), world.Frame());
+    const model::cEdChara look = CharaLook(*c);
     stage::DrawEntryGraphic(view, Dots(c->m_nX) - cameraX, Dots(c->m_nY) - cameraY, model::kKindChara,
-                            look.m_nGraphicKind, look.m_nGraphicNo, cell, &look, 0, 0, 0, sources);
+                            look.m_nGraphicKind, look.m_nGraphicNo, CharaCell(*c, world.Database(), world.Frame()),
+                            &look, 0, 0, 0, sources);
   }
   for (const cPlayShot& s : world.Shots()) {
     if (!s.m_bAlive || s.m_pShot->m_bTransparent != 0) continue;
@@ -73,6 +60,10 @@ void DrawWorld(media::cSurface& view, const cWorld& world, const stage::cGraphic
                             model::kKindBlock, model::kGraphicShot, s.m_pShot->m_nGraphic, 0, nullptr, 0, 0, 0, sources);
   }
   drawBlocks(true);
+  if (backgrounds) backgrounds->Draw(view, world, true);
+  const cScreenState& screen = world.Screen();
+  TintScreen(view, media::Rgb(screen.m_nColourR, screen.m_nColourG, screen.m_nColourB),
+             ShownTintPercent(screen, world.Frame()));
 }
 
 }  // namespace mn::play

@@ -64,6 +64,15 @@ bool cWorldPlay::Passable(int column, int row) const {
   return !(m_pMap->ValidChip(chip) && m_pMap->m_aChips[static_cast<std::size_t>(chip)].m_nBlocked != 0);
 }
 
+std::vector<int> cWorldPlay::OpenWorlds() const {
+  std::set<int> numbers;
+  if (m_pMap)
+    for (const worldmap::cWorldEvent& event : m_pMap->m_aEvents)
+      if (const worldmap::cWorldEventPage* page = ActivePage(event))
+        if (page->m_nType == worldmap::kEventWorld && page->m_nWorldNumber != 0) numbers.insert(page->m_nWorldNumber);
+  return {numbers.begin(), numbers.end()};
+}
+
 std::optional<cEnteredWorld> cWorldPlay::WorldHere() const {
   const worldmap::cWorldEvent* event = m_pMap ? m_pMap->EventAt(m_nColumn, m_nRow) : nullptr;
   const worldmap::cWorldEventPage* page = event ? ActivePage(*event) : nullptr;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "media/surface.h"
 #include "model/entries/ed_chara.h"
@@ -50,6 +51,8 @@ class cWorldPlay {
   int Row() const { return m_nRow; }
   // The page an event shows now, or null when none of its pages' conditions hold.
   const worldmap::cWorldEventPage* ActivePage(const worldmap::cWorldEvent& event) const;
+  // The world numbers the map shows now (events whose shown page is a world), ascending.
+  std::vector<int> OpenWorlds() const;
   // The world on the hero's cell that can be entered now; empty when there is none.
   std::optional<cEnteredWorld> WorldHere() const;
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "flow/command_types.h"
+#include "play/screen_tint.h"
 #include "play/world.h"
 
 namespace mn::play {
@@ -144,6 +145,10 @@ cWorld::cHold cWorld::Present(int id, const flow::cFlowCommand& command, int typ
     }
     case flow::kCmdScreenColor: {
       const int frames = std::clamp(command.Param(5), 0, 999) * kFramesPerTenth;
+      // The change starts from the tint shown now.
+      m_screen.m_nColourFromPercent = ShownTintPercent(m_screen, m_nFrame);
+      m_screen.m_nColourSince = m_nFrame;
+      m_screen.m_nColourFrames = frames;
       if (command.Param(4) != 0) {
         m_screen.m_nColourPercent = 0;  // "元の色に戻す"
         m_screen.m_nColourFlashes = 0;

@@ -45,17 +45,18 @@ TEST(Player, PlaysOneStageForTheSecondsAskedAndReportsIt) {
   EXPECT_EQ(report["hero"]["y"], 10 * 32);
 }
 
-TEST(Player, TheWholeGameStartsOnTheWorldMapAndEntersTheWorldUnderTheHero) {
+TEST(Player, TheWholeGameStartsAtTheTitleThenEntersTheWorldUnderTheHero) {
   test::cTestFolder folder;
   ASSERT_TRUE(test::MakeFactoryProject(true));
-  // Two cells right along the road to the village, then enter.
-  test::WriteFile("keys.txt", "0 right down\n12 right up\n20 enter down\n");
+  // "はじめから" on the title, two cells right along the road to the village, then enter.
+  test::WriteFile("keys.txt", "0 enter down\n1 enter up\n0 right down\n12 right up\n20 enter down\n");
   const nlohmann::json report = RunPlayer("MILNESTA_PLAY_SECONDS=1 MILNESTA_PLAY_INPUT=keys.txt", "");
   ASSERT_TRUE(report.is_object());
   EXPECT_TRUE(report["arguments"].empty());
   EXPECT_EQ(report["mode"], "world");
   EXPECT_EQ(report["world"], nlohmann::json({{"column", 4}, {"row", 7}}));
   EXPECT_EQ(report["stage"]["path"], "data\\stg4\\Stage1.stg4_513");
+  EXPECT_EQ(report["screens"], nlohmann::json::array({"title", "world", "stage"}));
   EXPECT_EQ(report["ended"], "seconds");
 }
 

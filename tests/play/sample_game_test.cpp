@@ -31,6 +31,9 @@ std::string Keys(int lastJump, bool shoot, long long from = 0) {
   return keys;
 }
 
+// The whole game begins at the title: "はじめから" is decided by Enter at once.
+constexpr const char* kPastTitle = "0 enter down\n1 enter up\n";
+
 nlohmann::json Play(const std::vector<std::string>& args, const std::string& keys, long long frames) {
   cPlaySession session;
   std::string error;
@@ -85,7 +88,8 @@ TEST_F(SampleGame, TheHeroTakesDamageAndDies) {
 TEST_F(SampleGame, AClearedWorldOpensTheNextOnTheMap) {
   // Two cells right to the village, enter it, play it through; back on the map with the
   // right arrow still held, the cleared village lets the hero walk on past it.
-  const std::string keys = "0 right down\n12 right up\n20 enter down\n21 enter up\n" + Keys(2400, true, 30) + "800 right up\n";
+  const std::string keys = std::string(kPastTitle) + "0 right down\n12 right up\n20 enter down\n21 enter up\n" +
+                           Keys(2400, true, 30) + "800 right up\n";
   const nlohmann::json report = Play({}, keys, 1200);
   EXPECT_EQ(report["mode"], "world");
   EXPECT_TRUE(report["stage"].is_null()) << "back on the map";
@@ -93,6 +97,16 @@ TEST_F(SampleGame, AClearedWorldOpensTheNextOnTheMap) {
   EXPECT_GT(report["world"]["column"].get<int>(), 4);
   EXPECT_GT(report["score"].get<int>(), 0);
   EXPECT_GT(report["commands"].value("ステージクリア", 0), 0);
+  EXPECT_EQ(report["screens"], nlohmann::json::array({"title", "world", "stage", "world"}));
+  EXPECT_EQ(report["worlds_open"], nlohmann::json::array({1, 2})) << "the second world appeared";
+}
+
+TEST_F(SampleGame, TheSecondWorldStaysHiddenUntilTheFirstIsCleared) {
+  const nlohmann::json onTitle = Play({}, "", 5);
+  EXPECT_EQ(onTitle["screens"], nlohmann::json::array({"title"}));
+  const nlohmann::json report = Play({}, kPastTitle, 30);
+  EXPECT_EQ(report["screens"], nlohmann::json::array({"title", "world"}));
+  EXPECT_EQ(report["worlds_open"], nlohmann::json::array({1}));
 }
 
 TEST_F(SampleGame, EachDeathTakesALifeUntilTheGameIsOver) {
@@ -117,13 +131,14 @@ TEST_F(SampleGame, EachDeathTakesALifeUntilTheGameIsOver) {
   ASSERT_TRUE(model::SaveSystemData(system, error)) << error;
 
   // Two cells right to the village and in; then the hero waits for the time to run out.
-  const std::string keys = "0 right down\n12 right up\n20 enter down\n21 enter up\n";
+  const std::string keys = std::string(kPastTitle) + "0 right down\n12 right up\n20 enter down\n21 enter up\n";
   nlohmann::json report = Play({}, keys, 200);
   EXPECT_EQ(report["lives"], 1) << "one death";
   EXPECT_FALSE(report["stage"].is_null()) << "the stage again, not the map";
   EXPECT_EQ(report["ended"], "running");
   report = Play({}, keys, 600);
   EXPECT_EQ(report["result"], "game-over");
+  EXPECT_EQ(report["screens"], nlohmann::json::array({"title", "world", "stage", "stage", "game-over"}));
   EXPECT_EQ(report["lives"], 0);
   EXPECT_LT(report["frames"].get<int>(), 400);
 }

@@ -101,6 +101,28 @@ void cSurface::StretchTransparent(int dx, int dy, int dw, int dh, const cSurface
     }
     return;
   }
+  if (source.Bits() != 8 && m_nBits != 8 && sw == dw && sh == dh) {
+    // True colour to true colour, unscaled (backgrounds, pictures): straight copies of
+    // the three channels, without a conversion per pixel.
+    const int first = std::max(x0, -sx), last = std::min(x1, source.Width() - sx);
+    if (first >= last) return;
+    const int sourceBpp = source.BytesPerPixel();
+    for (int j = y0; j < y1; ++j) {
+      const int srcY = sy + j;
+      if (srcY < 0 || srcY >= source.Height()) continue;
+      std::uint8_t* d = Pixel(dx + first, dy + j);
+      const std::uint8_t* image = source.Pixel(sx + first, srcY);
+      if (masked) {
+        const std::uint8_t* mask = source.MaskPixel(sx + first, srcY);
+        for (int i = first; i < last; ++i, d += bpp, image += sourceBpp, mask += sourceBpp)
+          for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>((d[c] & mask[c]) | image[c]);
+      } else {
+        for (int i = first; i < last; ++i, d += bpp, image += sourceBpp)
+          for (int c = 0; c < 3; ++c) d[c] = image[c];
+      }
+    }
+    return;
+  }
   // An 8-bit source is converted through one table instead of pixel by pixel.
   std::uint8_t table[256][4];
   const bool indexed = source.Bits() == 8;
