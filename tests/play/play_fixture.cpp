@@ -2,7 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include "app/project.h"
+#include "app/startup_ui.h"
+
 namespace mn::play::test {
+namespace {
+
+class cFailingUi : public app::cStartupUi {
+ public:
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+  void ShowError(const std::string& text) override { ADD_FAILURE() << text; }
+};
+
+}  // namespace
+
+bool LoadProjectWithoutQuestions(app::cProject& project) {
+  cFailingUi ui;
+  return app::LoadProject(project, ui);
+}
 
 model::cEdBlock Block(int type) {
   model::cEdBlock block;

@@ -12,7 +12,15 @@
 #include "play/world.h"
 #include "stage/stage.h"
 
+namespace mn::app {
+class cProject;
+}
+
 namespace mn::play::test {
+
+// Loads the project in the current folder as the game program does, answering no
+// question; an error it shows fails the test. False when it did not load.
+bool LoadProjectWithoutQuestions(app::cProject& project);
 
 // Key indexes of a key condition.
 inline constexpr int kKeyCondLeft = 1, kKeyCondRight = 2, kKeyCondZ = 11, kKeyCondX = 12;

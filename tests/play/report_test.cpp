@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/project.h"
-#include "app/startup_ui.h"
 #include "play/play_session.h"
 #include "play_fixture.h"
 #include "stage/stage_context.h"
@@ -19,20 +18,13 @@
 namespace mn::play::test {
 namespace {
 
-class cFailingUi : public app::cStartupUi {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  void ShowError(const std::string& text) override { ADD_FAILURE() << text; }
-};
-
 constexpr int kSystemScore = 3, kOpSet = 0, kOpAdd = 1;
 
 TEST(PlayReport, SaysHowThePlayEndedWhereEveryoneIsWhatRanAndTheVariables) {
   mn::test::cTestFolder folder;
   ASSERT_TRUE(mn::test::MakeFactoryProject(true));
   app::cProject project;
-  cFailingUi ui;
-  ASSERT_TRUE(app::LoadProject(project, ui));
+  ASSERT_TRUE(LoadProjectWithoutQuestions(project));
 
   cLegend legend = Legend();
   legend.m_charas['H'] = Hero();

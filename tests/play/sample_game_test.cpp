@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/project.h"
-#include "app/startup_ui.h"
 #include "model/system/system_data.h"
 #include "play/key_script.h"
 #include "play/play_session.h"
+#include "play_fixture.h"
 #include "stage/stage_context.h"
 #include "stage/stage_file.h"
 #include "support/factory_project.h"
@@ -48,17 +48,10 @@ nlohmann::json Play(const std::vector<std::string>& args, const std::string& key
   return nlohmann::json::parse(session.ReportJson());
 }
 
-// Start-up without questions; an error fails the test.
-class cFailingUi : public app::cStartupUi {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  void ShowError(const std::string& text) override { ADD_FAILURE() << text; }
-};
-
 class SampleGame : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(test::MakeFactoryProject(true)); }
-  test::cTestFolder m_folder;
+  void SetUp() override { ASSERT_TRUE(mn::test::MakeFactoryProject(true)); }
+  mn::test::cTestFolder m_folder;
 };
 
 TEST_F(SampleGame, TheFirstStageClearsAtItsGoal) {
@@ -113,8 +106,7 @@ TEST_F(SampleGame, EachDeathTakesALifeUntilTheGameIsOver) {
   // Two lives; a death starts the stage again instead of going back to the map. The
   // first stage gets a time limit of two seconds, so each try ends in a death.
   app::cProject project;
-  cFailingUi ui;
-  ASSERT_TRUE(app::LoadProject(project, ui));
+  ASSERT_TRUE(test::LoadProjectWithoutQuestions(project));
   const stage::cStageContext context =
       stage::StageContextOf(project.m_database, project.m_commonPalette, project.m_options);
   const std::string path = ".\\data\\stg4\\Stage1.stg4_513";

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/project.h"
-#include "app/startup_ui.h"
 #include "play/play_session.h"
 #include "play_fixture.h"
 #include "stage/stage_context.h"
@@ -21,12 +20,6 @@
 
 namespace mn::play::test {
 namespace {
-
-class cFailingUi : public app::cStartupUi {
- public:
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  void ShowError(const std::string& text) override { ADD_FAILURE() << text; }
-};
 
 std::string NameOf(const std::string& stored) { return text::Cp932ToUtf8(text::FileNameOf(stored)); }
 
@@ -48,8 +41,7 @@ cHeard PlayWithSound(bool hasDevice) {
   mn::test::cTestFolder folder;
   EXPECT_TRUE(mn::test::MakeFactoryProject(true));
   app::cProject project;
-  cFailingUi ui;
-  EXPECT_TRUE(app::LoadProject(project, ui));
+  EXPECT_TRUE(LoadProjectWithoutQuestions(project));
   if (project.m_database.m_listBgm.Count() < 3 || project.m_database.m_listSound.Count() < 2) {
     ADD_FAILURE() << "the factory project has no tunes or sounds";
     return heard;

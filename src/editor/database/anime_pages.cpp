@@ -17,6 +17,17 @@ std::string FrameRowText(int, const model::cAnimeFrame& frame) {
   return text::Cp932(model::FrameListText(frame.m_nCell, frame.m_nTime, frame.m_bRunCommands != 0));
 }
 
+// A preview ticks once per idle frame while its page or dialog shows: registered with
+// the window manager, which keeps the idle loop animating; otherwise it takes no time.
+void SetPreviewTicking(cDialog* owner, bool& ticking, bool wanted) {
+  if (wanted == ticking) return;
+  ticking = wanted;
+  cWindowManager& manager = cWindowManager::Instance();
+  if (wanted) manager.Register(owner);
+  else manager.Unregister(owner);
+  manager.SetAnimating(owner, wanted);
+}
+
 std::string PatternRowText(int index, const model::cAnime&) { return text::Cp932(model::AnimePatternName(index)); }
 
 // Beside the form: the preview under its title.
@@ -32,12 +43,7 @@ cAnimePreviewBox* AddPreview(QWidget* page, QVBoxLayout* column, cFormContext& c
 
 template <class R>
 void cAnimePreviewPage<R>::SetTicking(bool ticking) {
-  if (ticking == m_bTicking) return;
-  m_bTicking = ticking;
-  cWindowManager& manager = cWindowManager::Instance();
-  if (ticking) manager.Register(this);
-  else manager.Unregister(this);
-  manager.SetAnimating(this, ticking);
+  SetPreviewTicking(this, m_bTicking, ticking);
 }
 
 template class cAnimePreviewPage<model::cAnimeSet>;
@@ -175,12 +181,7 @@ void cFrameEditorDialog::hideEvent(QHideEvent* event) {
 }
 
 void cFrameEditorDialog::SetTicking(bool ticking) {
-  if (ticking == m_bTicking) return;
-  m_bTicking = ticking;
-  cWindowManager& manager = cWindowManager::Instance();
-  if (ticking) manager.Register(this);
-  else manager.Unregister(this);
-  manager.SetAnimating(this, ticking);
+  SetPreviewTicking(this, m_bTicking, ticking);
 }
 
 }  // namespace mn::editor
